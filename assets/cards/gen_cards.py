@@ -11,6 +11,7 @@ so Qt's QSvgRenderer draws it without warnings. Index glyphs are stroked
 paths, not text, so the cards never depend on installed fonts.
 """
 
+import math
 import os
 
 W, H = 57, 103
@@ -139,17 +140,27 @@ def text_width(s, scale, gap=1.6):
 # finer work used on pips and aces; the small index symbols leave it out so
 # they stay crisp at 8 px.
 
+def star(points, r_out, r_in, fill):
+    pts = []
+    for k in range(points * 2):
+        r = r_out if k % 2 == 0 else r_in
+        a = math.pi * k / points
+        pts.append(f"{f(r * math.sin(a))} {f(-r * math.cos(a))}")
+    return path("M" + "L".join(pts) + "Z", fill=fill)
+
+
 def coin(detail=True):
+    """A gold disc: rim, inner ring and an eight-pointed rosette."""
     c = PALETTE[COINS]
     out = [circle(0, 0, 9.4, fill=c["main"], stroke="#6e3c00", sw=1.0)]
-    out.append(circle(0, 0, 6.6, stroke="#a0560a", sw=1.1 if detail else 1.6))
     if detail:
-        for k in range(8):
-            out.append(ellipse(0, -3.4, 1.35, 2.8, fill=c["second"], rot=k * 45))
-        out.append(circle(0, 0, 1.7, fill="#7a3300"))
         for k in range(16):
             out.append(place(circle(0, -8, 0.55, fill="#fff1b8"), 0, 0, 1, k * 22.5))
+        out.append(circle(0, 0, 6.6, fill="#f7d45a", stroke="#a0560a", sw=1.1))
+        out.append(star(8, 5.2, 2.2, c["second"]))
+        out.append(circle(0, 0, 1.6, fill="#7a3300"))
     else:
+        out.append(circle(0, 0, 6.2, fill="#f7d45a", stroke="#a0560a", sw=1.6))
         out.append(circle(0, 0, 2.8, fill=c["second"]))
     return "".join(out)
 
@@ -188,21 +199,24 @@ def cup(detail=True):
 
 
 def club(detail=True):
+    """A knotted baton: thick rounded head, knobbly bark, a brown grip.
+    Drawn leaning, as a club is held."""
     edge = "#124a1c"
-    knot = "#8a5a26"
-    body = ("M-1.9 9.8L-3.6 -7.2C-3.8 -9.6 -2 -10.4 0 -10.4"
-            "C2 -10.4 3.8 -9.6 3.6 -7.2L1.9 9.8C0.7 10.4 -0.7 10.4 -1.9 9.8Z")
-    out = [path(body, fill="#3d9a46", stroke=edge, sw=0.8)]
-    knots = [(-3.2, -5.2, -35), (3.0, -1.2, 35), (-2.6, 3.2, -35)]
+    bark, knot, grip = "#3d9a46", "#8a5a26", "#7a4a1e"
+    body = ("M-1.3 10L-3.3 -7C-3.5 -9.8 -1.8 -10.6 0 -10.6"
+            "C1.8 -10.6 3.5 -9.8 3.3 -7L1.3 10Q0 10.7 -1.3 10Z")
+    out = [path(body, fill=bark, stroke=edge, sw=0.8)]
+    out.append(path("M-1.65 6.8L1.65 6.8L1.3 10Q0 10.7 -1.3 10Z", fill=grip, stroke=edge, sw=0.5))
+    knots = [(-3.3, -5.0, -70), (3.0, -1.6, 70), (-2.6, 2.4, -70)]
     if detail:
-        knots.append((2.3, 6.6, 35))
+        knots.append((2.9, -7.8, 60))
     for x, y, r in knots:
-        out.append(ellipse(x, y, 1.6, 1.0, fill=knot, stroke=edge, sw=0.4, rot=r))
+        out.append(ellipse(x, y, 1.3, 1.9, fill=knot, stroke=edge, sw=0.5, rot=r))
     if detail:
-        out.append(path("M-0.6 -8.4L-0.2 7.6", stroke="#7fc77f", sw=0.7))
-        out.append(ellipse(-0.9, -11, 1.0, 2.0, fill="#3d9a46", stroke=edge, sw=0.4, rot=-30))
-        out.append(ellipse(1.2, -11, 1.0, 2.0, fill="#3d9a46", stroke=edge, sw=0.4, rot=35))
-    return "".join(out)
+        out.append(path("M-0.9 -8.6Q-1.1 -1 -0.4 5.8", stroke="#86cc86", sw=0.7))
+        for x, y, _ in knots:
+            out.append(circle(x, y, 0.45, fill="#4a2a0e"))
+    return g("".join(out), "rotate(28)")
 
 
 SYMBOLS = {COINS: coin, SWORDS: sword, CUPS: cup, CLUBS: club}
@@ -231,15 +245,15 @@ def corner_index(suit, value):
     out = []
     if value <= 7:
         out.append(text_glyphs(str(value), x0, y0, scale, ink))
-        sym_y = 24.2
+        sym_y = 25.2
     else:
         out.append(text_glyphs(FIGURE_LETTER[value], x0, y0, scale, ink))
         small = str(value)
         s = 0.62
         sx = x0 + (GLYPH_W * scale - text_width(small, s, gap=1.2)) / 2
         out.append(text_glyphs(small, sx, 19.8, s, ink, sw=1.9, gap=1.2))
-        sym_y = 32.2
-    out.append(place(symbol(suit, detail=False), x0 + GLYPH_W * scale / 2, sym_y, 0.43))
+        sym_y = 33
+    out.append(place(symbol(suit, detail=False), x0 + GLYPH_W * scale / 2, sym_y, 0.5))
     top = "".join(out)
     return top + g(top, f"rotate(180 {f(CX)} {f(CY)})")
 
@@ -249,7 +263,7 @@ def corner_index(suit, value):
 # corner indices on both sides.
 
 COL_L, COL_C, COL_R = 20.5, CX, 36.5
-ROW = {"top": 25.0, "upper": 38.0, "mid": CY, "low": 78.0, "q1": 30.0, "q3": 73.0}
+ROW = {"top": 25.0, "low": 78.0, "q1": 30.0, "q3": 73.0}
 
 PIP_LAYOUT = {
     2: [(COL_C, 27.0), (COL_C, 76.0)],
@@ -259,31 +273,27 @@ PIP_LAYOUT = {
         (COL_L, ROW["q3"] + 4), (COL_R, ROW["q3"] + 4)],
     6: [(COL_L, ROW["top"]), (COL_R, ROW["top"]), (COL_L, CY), (COL_R, CY),
         (COL_L, ROW["low"]), (COL_R, ROW["low"])],
-    7: [(COL_L, ROW["top"] - 2), (COL_R, ROW["top"] - 2), (COL_C, 37.5),
-        (COL_L, CY), (COL_R, CY), (COL_L, ROW["low"]), (COL_R, ROW["low"])],
+    7: [(COL_L, 21.0), (COL_R, 21.0), (COL_C, 36.3), (COL_L, CY), (COL_R, CY),
+        (COL_L, 82.0), (COL_R, 82.0)],
 }
-PIP_SCALE = 0.6
+PIP_SCALE = {COINS: 0.72, SWORDS: 0.86, CUPS: 0.74, CLUBS: 0.76}
 
 
 def pips(suit, value):
-    return "".join(place(symbol(suit), x, y, PIP_SCALE) for x, y in PIP_LAYOUT[value])
+    return "".join(place(symbol(suit), x, y, PIP_SCALE[suit]) for x, y in PIP_LAYOUT[value])
 
 
 def laurel(cx, cy, r, colour, side):
-    """A laurel branch curving up one side of a circle of radius r."""
+    """A laurel branch climbing one side (side -1 left, +1 right) of a circle."""
     out = []
     for k in range(7):
-        a = 100 + k * 20            # degrees, measured from straight down
-        import math
-        rad = math.radians(a)
-        x = cx + side * r * math.sin(math.radians(180 - a))
-        y = cy - r * math.cos(math.radians(180 - a))
-        rot = side * (90 - (180 - a)) + (side * 35)
-        out.append(ellipse(x, y, 1.3, 3.0, fill=colour, rot=rot))
-        del rad
-    arc_end_y = cy - r * 0.6
+        a = math.radians(80 - k * 20)          # from below the centre upwards
+        x = cx + side * r * math.cos(a)
+        y = cy + r * math.sin(a)
+        tangent = math.degrees(a) + 90
+        out.append(ellipse(x, y, 1.3, 3.0, fill=colour, rot=side * (90 - tangent) + side * 35))
     out.append(path(f"M{f(cx + side * 2)} {f(cy + r)}"
-                    f"Q{f(cx + side * r * 1.25)} {f(cy + r * 0.4)} {f(cx + side * r * 0.8)} {f(arc_end_y)}",
+                    f"Q{f(cx + side * r * 1.25)} {f(cy + r * 0.4)} {f(cx + side * r * 0.8)} {f(cy - r * 0.6)}",
                     stroke=colour, sw=0.8))
     return "".join(out)
 
@@ -296,14 +306,17 @@ def ace(suit):
         out.append(place(circle(0, -18.5, 0.7, fill=c["ink"]), CX, CY, 1, k * 15))
     out.append(laurel(CX, CY + 2, 20.5, "#4d7a2a", -1))
     out.append(laurel(CX, CY + 2, 20.5, "#4d7a2a", 1))
-    # A small crown above and a ribbon below make the ace the showpiece.
-    out.append(place(crown_shape(), CX, CY - 23.5, 0.8))
+    # A ribbon below; a crown above, run through by the sword on the ace of swords.
     out.append(path(f"M{f(CX - 9)} {f(CY + 24)}L{f(CX + 9)} {f(CY + 24)}"
                     f"L{f(CX + 7)} {f(CY + 26.5)}L{f(CX + 9)} {f(CY + 29)}"
                     f"L{f(CX - 9)} {f(CY + 29)}L{f(CX - 7)} {f(CY + 26.5)}Z",
                     fill=c["main"], stroke=c["ink"], sw=0.6))
-    big = 1.45 if suit != SWORDS else 1.55
-    out.append(place(symbol(suit), CX, CY, big))
+    if suit == SWORDS:
+        out.append(place(symbol(suit), CX, CY + 1, 2.15))
+        out.append(place(crown_shape(), CX, CY - 14, 0.8))
+    else:
+        out.append(place(crown_shape(), CX, CY - 23.5, 0.8))
+        out.append(place(symbol(suit), CX, CY, 1.45))
     return "".join(out)
 
 
@@ -342,7 +355,6 @@ HOLD = {
 
 
 def held(suit, hx, hy, rot=0.0):
-    import math
     scale, (gx, gy) = HOLD[suit]
     a = math.radians(rot)
     ox = (gx * math.cos(a) - gy * math.sin(a)) * scale
@@ -442,9 +454,9 @@ def cavallo(suit):
     out.append(path("M30 44L33.5 52L36 52.5", stroke=c["main"], sw=2.6))
     out.append(hand(36.2, 52.6))
     out.append(path("M36.2 52.6L38.8 52", stroke=DARK, sw=0.5))
-    out.append(line(24, 44, 19, 35, c["main"], 2.6))
-    out.append(held(suit, 19, 34.5, rot=-15))
-    out.append(hand(19, 34.5))
+    out.append(line(24, 44, 21.5, 35, c["main"], 2.6))
+    out.append(held(suit, 21.5, 34.5, rot=-12))
+    out.append(hand(21.5, 34.5))
     out.append(rect(26, 37, 2.2, 5, fill=SKIN, stroke=SKIN_EDGE, sw=0.3))
     out.append(face(27.1, 34, 4))
     out.append(path("M22.8 31.5Q27 25 31.6 31.2Z", fill=c["main"], stroke=DARK, sw=0.5))
@@ -542,17 +554,6 @@ def back_svg():
     segs = lattice(x0 + 1.2, y0 + 1.2, x1 - 1.2, y1 - 1.2, 6.5)
     parts.append(path("".join(f"M{f(a)} {f(b)}L{f(c)} {f(d)}" for a, b, c, d in segs),
                       stroke=line_c, sw=0.7, cap="butt"))
-    # Gold dots on the lattice crossings (they fall on a 6.5 x 6.5 diamond grid).
-    dots = []
-    step = 6.5
-    bx, by = x0 + 1.2, y0 + 1.2
-    bw, bh = (x1 - x0) - 2.4, (y1 - y0) - 2.4
-    j = 0
-    y = by
-    while y <= by + bh + 0.01:
-        x = bx + ((bw / 2) % step if j % 2 == 0 else ((bw / 2) + step / 2) % step)
-        j += 1
-        y += step / 2
     # Central medallion: a gold diamond with a small stepped pyramid.
     m = (f"M{f(CX)} {f(CY - 15)}L{f(CX + 11)} {f(CY)}L{f(CX)} {f(CY + 15)}L{f(CX - 11)} {f(CY)}Z")
     parts.append(path(m, fill=ink, stroke=gold, sw=1.2))
@@ -562,7 +563,6 @@ def back_svg():
     for sx in (-1, 1):
         for sy in (-1, 1):
             parts.append(circle(CX + sx * 18, CY + sy * 36, 2.2, fill=ink, stroke=gold, sw=0.8))
-    del dots
     return svg_document("\n".join(parts))
 
 
