@@ -1,0 +1,10 @@
+#include "ShellHelpers.h"
+
+#include <QDir>
+
+QString StartDir;
+
+void RecordStartDir()
+{
+    StartDir = QDir::currentPath();
+}

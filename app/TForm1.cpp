@@ -1,0 +1,123 @@
+#include "TForm1.h"
+
+#include "GameState.h"
+#include "Random.h"
+#include "Seams.h"
+#include "ShellHelpers.h"
+#include "Stats.h"
+#include "TStatusBar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+constexpr int HelpFinder = 11;
+}
+
+TForm1::TForm1(QWidget* parent) : TFormTable(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ombrisa Rivodozo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    CreateMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+QAction* TForm1::AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+                         void (TForm1::*handler)())
+{
+    QAction* item = menu->addAction(caption);
+    item->setShortcut(shortcut);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+void TForm1::CreateMenu()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("File"));
+    Nuovapartita1 = AddItem(File1, QStringLiteral("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
+    N1 = File1->addSeparator();
+    Esci1 = AddItem(File1, QStringLiteral("Close"), QKeySequence(), &TForm1::Esci1Click);
+    Statistiche1 = menuBar()->addMenu(QStringLiteral("Statistics"));
+    Visualizzastatistiche1 = AddItem(Statistiche1, QStringLiteral("Show statistics"), Qt::Key_F3,
+                                     &TForm1::Visualizzastatistiche1Click);
+    Azzerastatistiche1 = AddItem(Statistiche1, QStringLiteral("Reset statistics"), Qt::Key_F4,
+                                 &TForm1::Azzerastatistiche1Click);
+    N2 = menuBar()->addMenu(QStringLiteral("?"));
+    Help1 = AddItem(N2, QStringLiteral("Help"), Qt::Key_F1, &TForm1::Help1Click);
+    N3 = N2->addSeparator();
+    About1 = AddItem(N2, QStringLiteral("About"), QKeySequence(), &TForm1::About1Click);
+}
+
+void TForm1::FormCreate()
+{
+    QGuiApplication::setApplicationDisplayName(windowTitle());
+    LoadStats(StartDir);
+    ClearTableRefs();
+    StatusBar->ClearPanels();
+    Randomize();
+    StockList.clear();
+    PoolList.clear();
+    Esci1->setShortcut(Qt::Key_Escape);
+    NoGame = true;
+    Won = false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (Dealing) {
+        AbortDeal(); // the deal closes the window as soon as it can stop
+        event->ignore();
+        return;
+    }
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    event->setAccepted(CanClose);
+}
+
+// StockList and PoolList live as long as the window: a close can be refused (a failed
+// write of the statistics), and the table must then still work.
+void TForm1::FormCloseQuery(bool& CanClose)
+{
+    CountLostGame();
+    CanClose = SaveStats(StartDir);
+}
+
+void TForm1::Esci1Click()
+{
+    close();
+}
+
+void TForm1::Help1Click()
+{
+    Seams::HelpViewer(HelpFile, HelpFinder, 0);
+}
+
+void TForm1::About1Click() {}
+
+void TForm1::Visualizzastatistiche1Click() {}
+
+void TForm1::Azzerastatistiche1Click() {}
+
+void TForm1::CountLostGame()
+{
+    ::CountLostGame(NoGame, Won, EliminatedCount);
+}
+
+void TForm1::CountWonGame()
+{
+    ::CountWonGame(EliminatedCount);
+}

@@ -1,0 +1,46 @@
+// TForm1: the main window: the game table with its menu, start-up, close and help.
+#pragma once
+
+#include "TFormTable.h"
+
+class QAction;
+class QMenu;
+
+class TForm1 : public TFormTable
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QMenu* File1;
+    QAction* Nuovapartita1;
+    QAction* N1;
+    QAction* Esci1;
+    QMenu* Statistiche1;
+    QAction* Visualizzastatistiche1;
+    QAction* Azzerastatistiche1;
+    QMenu* N2;
+    QAction* Help1;
+    QAction* N3;
+    QAction* About1;
+
+    const QString HelpFile = QStringLiteral("ombrisarivodozo.hlp");
+
+    void FormCreate();
+    void FormCloseQuery(bool& CanClose);
+    void Esci1Click();
+    void Help1Click();
+    void About1Click();
+    void Visualizzastatistiche1Click();
+    void Azzerastatistiche1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void CountLostGame() override;
+    void CountWonGame() override;
+
+private:
+    void CreateMenu();
+    QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+                     void (TForm1::*handler)());
+};

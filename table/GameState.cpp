@@ -1,0 +1,36 @@
+#include "GameState.h"
+
+#include <algorithm>
+
+std::array<std::array<TCardRef, Rows + 1>, Rows + 1> Slots;
+TCardRef StockImage;
+QList<int> StockList;
+QList<int> PoolList;
+int EliminatedCount = 0;
+int HiddenCount = 0;
+int WasteCount = 0;
+int TurnCount = 0;
+double StartTime = 0;
+bool NoGame = false;
+bool Won = false;
+bool Dragging = false;
+int DragX = 0;
+int DragY = 0;
+int SlideTargetX = 0;
+int SlideTargetY = 0;
+std::vector<TPendingRelease> PendingRelease;
+bool Dealing = false;
+
+void ClearTableRefs()
+{
+    for (auto& row : Slots)
+        for (TCardRef& cell : row)
+            cell.clear();
+    StockImage.clear();
+}
+
+bool WaitsForRelease(const TImageVesk* card)
+{
+    return std::any_of(PendingRelease.begin(), PendingRelease.end(),
+                       [card](const TPendingRelease& request) { return request.Image == card; });
+}

@@ -1,0 +1,57 @@
+// The status bar's counters, the game clock, and the victory display with its celebration.
+#include "TFormTable.h"
+
+#include "DateTime.h"
+#include "GameState.h"
+#include "Seams.h"
+#include "StatusText.h"
+#include "TShadowLabel.h"
+#include "TStatusBar.h"
+
+#include <QPainter>
+#include <QTimer>
+
+void TFormTable::UpdateStatus()
+{
+    StatusBar->SetPanelText(0, EliminatedText(EliminatedCount));
+    StatusBar->SetPanelText(1, RemainsText(HiddenCount));
+    StatusBar->SetPanelText(2, InPackText(int(StockList.size()) - WasteCount));
+    StatusBar->SetPanelText(3, TurnsText(TurnCount));
+}
+
+// The clock is computed from StartTime at every tick, so a late tick never makes it drift.
+void TFormTable::TimerTempoTimer()
+{
+    StatusBar->SetPanelText(4, TimeText(ElapsedText(Seams::Now() - StartTime, QLocale::system())));
+}
+
+void TFormTable::ShowVictory()
+{
+    CountWonGame();
+    TimerTempo->stop();
+    const QSize surface = ImageVinto->size();
+    if (ImageVinto->Picture().isNull()) {
+        const qreal ratio = ImageVinto->devicePixelRatioF();
+        QPixmap picture(surface * ratio);
+        picture.setDevicePixelRatio(ratio);
+        ImageVinto->SetPicture(picture);
+    }
+    ImageVinto->Fill(QColor(0, 128, 0));
+    ImageVinto->show();
+    ImageVinto->raise();
+    LbVinto->show();
+    LbVinto->raise();
+    TimerVinto->start();
+    Won = true;
+}
+
+// Each tick scatters one more card face at random over the surface, under the caption.
+void TFormTable::TimerVintoTimer()
+{
+    const int p = Seams::Random(40);
+    const int x = Seams::Random(ImageVinto->width() - 56);
+    const int y = Seams::Random(ImageVinto->height() - 102);
+    const QPixmap& face = ImageList.Picture(p);
+    const QRect area(QPoint(x, y), ImageList.Size());
+    ImageVinto->Draw([&](QPainter& painter) { painter.drawPixmap(area.topLeft(), face); }, area);
+}

@@ -1,0 +1,9 @@
+// The shuffle of a deal: the deck 1 to 40, then 500 swaps of two random positions.
+#pragma once
+
+#include <array>
+#include <functional>
+
+using TDeck = std::array<int, 40>;
+
+TDeck ShuffledDeck(const std::function<int(int)>& random);

@@ -1,0 +1,60 @@
+// The stock and the waste: drawing a card, turning the waste back, and taking the top
+// waste card out of the records when it is eliminated.
+#include "TFormTable.h"
+
+#include "Cards.h"
+#include "GameState.h"
+#include "Layout.h"
+#include "TSpeedButton.h"
+
+void TFormTable::MazzoClick(TImage* sender)
+{
+    // No draw while a deal runs, nor from a stock image that waits for its release.
+    if (Dealing || sender != StockImage || WasteCount >= StockList.size())
+        return;
+    ++WasteCount;
+    const int n = StockList[WasteCount - 1];
+    TImageVesk* waste =
+        NewCardImage(WasteName(WasteCount), WasteFramePos + QPoint(PileInset, PileInset), n);
+    MakePlayable(waste);
+    if (WasteCount == StockList.size()) {
+        RequestRelease(StockImage);
+        BtnGiraMazzo->show();
+    }
+    --HiddenCount;
+    UpdateStatus();
+}
+
+void TFormTable::BtnGiraMazzoClick()
+{
+    if (Dealing)
+        return;
+    BtnGiraMazzo->hide();
+    if (StockImage) {
+        StockImage->Release();
+        StockImage.clear();
+    }
+    StockImage = NewStockImage();
+    ReleaseWasteImages();
+    WasteCount = 0;
+    ++TurnCount;
+    HiddenCount += int(StockList.size());
+    UpdateStatus();
+}
+
+void TFormTable::RemoveTopWasteEntry()
+{
+    StockList.removeAt(WasteCount - 1);
+    if (StockList.isEmpty())
+        BtnGiraMazzo->hide();
+    --WasteCount;
+}
+
+// The end of every elimination: the count, the status bar, and the victory at 40.
+void TFormTable::CardsEliminated(int count)
+{
+    EliminatedCount += count;
+    UpdateStatus();
+    if (EliminatedCount == 40)
+        ShowVictory();
+}

@@ -1,0 +1,209 @@
+// The table's controls and the helpers its handlers share: creating card images, giving
+// them pictures and handlers, and releasing them.
+#include "TFormTable.h"
+
+#include "Cards.h"
+#include "GameState.h"
+#include "Layout.h"
+#include "TBevelPanel.h"
+#include "TShadowLabel.h"
+#include "TShape.h"
+#include "TSpeedButton.h"
+#include "TStatusBar.h"
+
+#include <QTimer>
+
+namespace {
+
+const QColor TableGreen(0, 128, 0);
+const QColor FrameGreen(0, 100, 0);
+
+QStringList CardSources()
+{
+    QStringList sources;
+    for (int n = 1; n <= CardCount; ++n)
+        sources << QStringLiteral(":/cards/card%1.svg").arg(n, 2, 10, QLatin1Char('0'));
+    sources << QStringLiteral(":/cards/back.svg");
+    return sources;
+}
+
+QString AccessibleNameOf(const TImageVesk* card)
+{
+    if (card->FaceTag == FaceDownTag)
+        return QStringLiteral("Face-down card");
+    if (card->FaceTag == StockTag)
+        return QStringLiteral("Stock");
+    return CardAccessibleName(card->CardNumber);
+}
+
+QTimer* NewTimer(int interval, QObject* parent)
+{
+    auto* timer = new QTimer(parent);
+    timer->setInterval(interval);
+    return timer;
+}
+
+} // namespace
+
+TFormTable::TFormTable(QWidget* parent)
+    : QMainWindow(parent), ImageList(QSize(CardWidth, CardHeight), CardSources())
+{
+    CreateControls();
+    Timer = NewTimer(10, this);
+    TimerTempo = NewTimer(1000, this);
+    TimerVinto = NewTimer(50, this);
+    connect(Timer, &QTimer::timeout, this, &TFormTable::TimerTimer);
+    connect(TimerTempo, &QTimer::timeout, this, &TFormTable::TimerTempoTimer);
+    connect(TimerVinto, &QTimer::timeout, this, &TFormTable::TimerVintoTimer);
+}
+
+TFormTable::~TFormTable()
+{
+    PendingRelease.clear();
+    ClearTableRefs();
+}
+
+void TFormTable::CreateControls()
+{
+    PanelGioco = new TBevelPanel(TableGreen, QColor(255, 201, 105), 2, this);
+    PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
+    PanelGioco->setFixedSize(515, 411);
+    setCentralWidget(PanelGioco);
+
+    LbVinto = new TShadowLabel(QStringLiteral("You win !!!"), QColor(0, 64, 0), 2, PanelGioco);
+    LbVinto->setObjectName(QStringLiteral("LbVinto"));
+    LbVinto->setGeometry(2, 2, 511, 407);
+    QFont caption(QStringLiteral("Arial"));
+    caption.setBold(true);
+    caption.setPixelSize(48);
+    LbVinto->setFont(caption);
+    QPalette orange = LbVinto->palette();
+    orange.setColor(QPalette::WindowText, QColor(255, 165, 0));
+    LbVinto->setPalette(orange);
+    LbVinto->hide();
+
+    ImageVinto = new TImage(PanelGioco);
+    ImageVinto->setObjectName(QStringLiteral("ImageVinto"));
+    ImageVinto->setGeometry(2, 2, 511, 407);
+    ImageVinto->setAccessibleName(QStringLiteral("Victory"));
+    ImageVinto->SetTransparent(false);
+    ImageVinto->hide();
+
+    ShapeCartaMazzo = new TShape(TableGreen, FrameGreen, 2, PanelGioco);
+    ShapeCartaMazzo->setObjectName(QStringLiteral("ShapeCartaMazzo"));
+    ShapeCartaMazzo->setGeometry(QRect(WasteFramePos, QSize(63, 109)));
+    ShapeMazzo = new TShape(TableGreen, FrameGreen, 2, PanelGioco);
+    ShapeMazzo->setObjectName(QStringLiteral("ShapeMazzo"));
+    ShapeMazzo->setGeometry(QRect(StockFramePos, QSize(63, 109)));
+
+    BtnGiraMazzo = new TSpeedButton(QStringLiteral("Turn!"), PanelGioco);
+    BtnGiraMazzo->setObjectName(QStringLiteral("BtnGiraMazzo"));
+    BtnGiraMazzo->setGeometry(29, 130, 34, 30);
+    BtnGiraMazzo->hide();
+    connect(BtnGiraMazzo, &TSpeedButton::clicked, this, &TFormTable::BtnGiraMazzoClick);
+
+    StatusBar = new TStatusBar(5, 90, this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(19);
+    setStatusBar(StatusBar);
+}
+
+// A card image on the table: transparent, sized to its picture, above every image before it.
+TImageVesk* TFormTable::NewCardImage(const QString& name, QPoint at, int cardNumber)
+{
+    auto* card = new TImageVesk(PanelGioco);
+    card->setObjectName(name);
+    card->SetTransparent(true);
+    card->SetAutoSize(true);
+    card->move(at);
+    ShowCard(card, cardNumber);
+    card->show();
+    return card;
+}
+
+TImageVesk* TFormTable::NewStockImage()
+{
+    TImageVesk* stock = NewCardImage(StockName, StockFramePos + QPoint(PileInset, PileInset), -1);
+    stock->FaceTag = StockTag;
+    stock->setAccessibleName(AccessibleNameOf(stock));
+    stock->OnClick = [this](TImage* sender) { MazzoClick(sender); };
+    return stock;
+}
+
+// Shows card n face up, or the back for -1 (a face-down pyramid card until told otherwise).
+void TFormTable::ShowCard(TImageVesk* card, int cardNumber)
+{
+    card->CardNumber = cardNumber;
+    card->FaceTag = cardNumber > 0 ? FaceTagOf(cardNumber) : FaceDownTag;
+    card->SetPicture(ImageList.Picture(cardNumber > 0 ? cardNumber - 1 : BackPicture));
+    card->setAccessibleName(AccessibleNameOf(card));
+}
+
+void TFormTable::MakePlayable(TImageVesk* card)
+{
+    card->OnClick = nullptr;
+    card->OnMouseDown = [this](TImage* s, Qt::MouseButton b, QPoint p) { ImageMouseDown(s, b, p); };
+    card->OnMouseMove = [this](TImage* s, QPoint p) { ImageMouseMove(s, p); };
+    card->OnMouseUp = [this](TImage* s, Qt::MouseButton b, QPoint p) { ImageMouseUp(s, b, p); };
+    card->OnDblClick = [this](TImage* s) { ImageDblClick(s); };
+}
+
+TImageVesk* TFormTable::FindWasteImage(int k) const
+{
+    return PanelGioco->findChild<TImageVesk*>(WasteName(k), Qt::FindDirectChildrenOnly);
+}
+
+void TFormTable::ReleaseWasteImages()
+{
+    for (int k = 1; k <= WasteCount; ++k)
+        if (TImageVesk* waste = FindWasteImage(k))
+            waste->Release();
+}
+
+void TFormTable::ReleasePyramid()
+{
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (TImageVesk* card = Slots[r][c]) {
+                card->Release();
+                Slots[r][c].clear();
+            }
+}
+
+// Hands a card to the release timer. A waste card gives up its name now: the next draw
+// may need it before the timer ticks.
+void TFormTable::RequestRelease(TImageVesk* card)
+{
+    PendingRelease.push_back({card, card->objectName()});
+    if (IsWasteName(card->objectName()))
+        card->setObjectName(QString());
+    Timer->start();
+}
+
+// Releases every card handed to the timer; a stock image or slot that already holds a
+// newer image is left alone.
+void TFormTable::CarryOutPendingReleases()
+{
+    const std::vector<TPendingRelease> pending = std::exchange(PendingRelease, {});
+    for (const TPendingRelease& request : pending) {
+        TImageVesk* card = request.Image;
+        if (!card)
+            continue;
+        if (!IsWasteName(request.Name) && IsStockName(request.Name)) {
+            if (StockImage == card)
+                StockImage.clear();
+        } else if (!IsWasteName(request.Name)) {
+            TCardRef& cell = Slots[NameRow(request.Name)][NameColumn(request.Name)];
+            if (cell == card)
+                cell.clear();
+        }
+        card->Release();
+    }
+}
+
+void TFormTable::TimerTimer()
+{
+    CarryOutPendingReleases();
+    Timer->stop();
+    Dragging = false;
+}

@@ -1,0 +1,84 @@
+// TFormTable: the main window's game table: the green playing surface with its piles, the
+// "Turn!" button, the victory display, the status bar, the three timers, the card pictures,
+// and every handler of a game. The application's main window derives from it.
+#pragma once
+
+#include "TImageList.h"
+#include "TImageVesk.h"
+
+#include <QMainWindow>
+
+class QTimer;
+class TBevelPanel;
+class TShadowLabel;
+class TShape;
+class TSpeedButton;
+class TStatusBar;
+
+class TFormTable : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TFormTable(QWidget* parent = nullptr);
+    ~TFormTable() override;
+
+    TBevelPanel* PanelGioco;
+    TShadowLabel* LbVinto;
+    TImage* ImageVinto;
+    TShape* ShapeCartaMazzo;
+    TShape* ShapeMazzo;
+    TSpeedButton* BtnGiraMazzo;
+    TStatusBar* StatusBar;
+    QTimer* Timer;      // the deferred release
+    QTimer* TimerTempo; // the game clock
+    QTimer* TimerVinto; // the victory celebration
+    TImageList ImageList;
+
+    // The deal.
+    void Nuovapartita1Click();
+    // The deferred release.
+    void TimerTimer();
+    // Progress display.
+    void UpdateStatus();
+    void TimerTempoTimer();
+    void ShowVictory();
+    void TimerVintoTimer();
+    // Stock and waste.
+    void MazzoClick(TImage* sender);
+    void BtnGiraMazzoClick();
+    // Dragging and pairing.
+    void ImageMouseDown(TImage* sender, Qt::MouseButton button, QPoint at);
+    void ImageMouseMove(TImage* sender, QPoint at);
+    void ImageMouseUp(TImage* sender, Qt::MouseButton button, QPoint at);
+    void SlideBack(TImageVesk* card);
+    // Turning, tens and waste pairs.
+    void ImageClick(TImage* sender);
+    void ImageDblClick(TImage* sender);
+
+protected:
+    // Statistics: the main window counts the game on the table.
+    virtual void CountLostGame() {}
+    virtual void CountWonGame() {}
+    // A close that arrives while a deal places its cards: the deal stops and closes the
+    // window once it has returned from its message processing.
+    void AbortDeal() { m_closeAfterDeal = true; }
+
+private:
+    void CreateControls();
+    TImageVesk* NewCardImage(const QString& name, QPoint at, int cardNumber);
+    TImageVesk* NewStockImage();
+    void ShowCard(TImageVesk* card, int cardNumber);
+    void MakePlayable(TImageVesk* card);
+    void RequestRelease(TImageVesk* card);
+    void CarryOutPendingReleases();
+    TImageVesk* FindWasteImage(int k) const;
+    void ReleaseWasteImages();
+    void ReleasePyramid();
+    void RemoveTopWasteEntry();
+    void CardsEliminated(int count);
+    bool DealPauseAborted();
+    void FinishAbortedDeal(bool oldGameCounted);
+    void PaintVictoryPicture();
+
+    bool m_closeAfterDeal = false;
+};

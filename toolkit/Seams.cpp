@@ -1,0 +1,66 @@
+#include "Seams.h"
+
+#include "DateTime.h"
+#include "Random.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+
+namespace Seams {
+
+std::function<double()> Now;
+std::function<void(int)> Sleep;
+std::function<QPoint()> CursorPos;
+std::function<int(int)> Random;
+std::function<void(const QString&, const QStringList&)> Shell;
+std::function<void(const QString&, int, int)> HelpViewer;
+std::function<bool(const QString&, const QString&)> Confirm;
+std::function<void(const QString&)> ErrorBox;
+
+namespace {
+
+bool AskYesNo(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void ShowErrorBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void NoHelpViewer(const QString& helpFile, int, int)
+{
+    qWarning("No help viewer is installed for %s", qPrintable(helpFile));
+}
+
+} // namespace
+
+void RestoreDefaults()
+{
+    Now = CurrentDateTime;
+    Sleep = [](int ms) { QThread::msleep(ms); };
+    CursorPos = [] { return QCursor::pos(); };
+    Random = RandomBelow;
+    Shell = [](const QString& program, const QStringList& arguments) {
+        QProcess::startDetached(program, arguments);
+    };
+    HelpViewer = NoHelpViewer;
+    Confirm = AskYesNo;
+    ErrorBox = ShowErrorBox;
+}
+
+namespace {
+const bool Initialised = (RestoreDefaults(), true);
+}
+
+} // namespace Seams

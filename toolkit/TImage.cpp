@@ -1,0 +1,131 @@
+#include "TImage.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+// Screen readers announce a picture control as a graphic with its accessible name.
+class TImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit TImageAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TImage") && object && object->isWidgetType())
+        return new TImageAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(ImageAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+}
+
+void TImage::SetPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (m_autoSize)
+        resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
+void TImage::Draw(const std::function<void(QPainter&)>& paint, const QRect& area)
+{
+    {
+        QPainter painter(&m_picture);
+        paint(painter);
+    }
+    update(area);
+}
+
+void TImage::Fill(const QColor& colour)
+{
+    m_picture.fill(colour);
+    update();
+}
+
+void TImage::SetTransparent(bool on)
+{
+    m_transparent = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
+}
+
+void TImage::Release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    OnClick = nullptr;
+    OnDblClick = nullptr;
+    OnMouseDown = nullptr;
+    OnMouseMove = nullptr;
+    OnMouseUp = nullptr;
+    setObjectName(QString());
+    hide();
+    deleteLater();
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+// Qt sends press, release, double-click, release for a double-click; the handlers expect
+// press, click, release, then double-click and press again for the second press.
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (m_released)
+        return;
+    m_clickArmed = event->button() == Qt::LeftButton;
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->position().toPoint());
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_released)
+        return;
+    QPointer<TImage> self(this);
+    m_clickArmed = false;
+    if (event->button() == Qt::LeftButton && OnDblClick) {
+        OnDblClick(this);
+        if (!self || m_released)
+            return;
+    }
+    if (OnMouseDown)
+        OnMouseDown(this, event->button(), event->position().toPoint());
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_released && OnMouseMove)
+        OnMouseMove(this, event->position().toPoint());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_released)
+        return;
+    QPointer<TImage> self(this);
+    const bool click = m_clickArmed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_clickArmed = false;
+    if (click && OnClick) {
+        OnClick(this);
+        if (!self || m_released)
+            return;
+    }
+    if (OnMouseUp)
+        OnMouseUp(this, event->button(), event->position().toPoint());
+}

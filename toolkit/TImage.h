@@ -1,0 +1,57 @@
+// TImage: a picture control placed at a position on its parent, showing a picture of its
+// own with transparency, sizing itself to it, and raising click, double-click, press, move
+// and release events in the order the game's handlers rely on.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(TImage*)>;
+    using TMouseEvent = std::function<void(TImage*, Qt::MouseButton, QPoint)>;
+    using TMouseMoveEvent = std::function<void(TImage*, QPoint)>;
+
+    explicit TImage(QWidget* parent = nullptr);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+
+    const QPixmap& Picture() const { return m_picture; }
+    void SetPicture(const QPixmap& picture);
+    // Draws on the picture; the area drawn is repainted.
+    void Draw(const std::function<void(QPainter&)>& paint, const QRect& area);
+    void Fill(const QColor& colour);
+    void SetAutoSize(bool on) { m_autoSize = on; }
+    void SetTransparent(bool on);
+
+    // Takes the control off the table from anywhere, its own handlers included: it gives up
+    // its name, receives no further event and is freed once the current event is over.
+    void Release();
+    bool IsReleased() const { return m_released; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_autoSize = false;
+    bool m_transparent = false;
+    bool m_clickArmed = false;
+    bool m_released = false;
+};

@@ -1,0 +1,22 @@
+// TStatusBar: a status bar of fixed-width text panels, the last one running on to the end.
+#pragma once
+
+#include <QLabel>
+#include <QStatusBar>
+#include <vector>
+
+class TStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    TStatusBar(int panels, int panelWidth, QWidget* parent = nullptr);
+
+    int PanelCount() const { return int(m_panels.size()); }
+    QString PanelText(int panel) const;
+    void SetPanelText(int panel, const QString& text);
+    void ClearPanels();
+    QLabel* Panel(int panel) const { return m_panels.at(panel); }
+
+private:
+    std::vector<QLabel*> m_panels;
+};
