@@ -167,7 +167,8 @@ def coin(detail=True):
 
 def sword(detail=True):
     edge = "#12306e"
-    blade = "M0 -10.4L2 -7L2 3.8L-2 3.8L-2 -7Z"
+    hw = 2.3 if detail else 2.9      # wider blade where the symbol is small
+    blade = f"M0 -10.4L{f(hw)} -7L{f(hw)} 3.8L{f(-hw)} 3.8L{f(-hw)} -7Z"
     out = [path(blade, fill="#7fa8e0", stroke=edge, sw=0.8)]
     if detail:
         out.append(line(0, -7.8, 0, 2.8, "#e4eefb", 0.8))
@@ -312,11 +313,11 @@ def ace(suit):
                     f"L{f(CX - 9)} {f(CY + 29)}L{f(CX - 7)} {f(CY + 26.5)}Z",
                     fill=c["main"], stroke=c["ink"], sw=0.6))
     if suit == SWORDS:
-        out.append(place(symbol(suit), CX, CY + 1, 2.15))
-        out.append(place(crown_shape(), CX, CY - 14, 0.8))
+        out.append(place(symbol(suit), CX, CY, 1.9))
+        out.append(place(crown_shape(), CX, CY - 13, 0.8))
     else:
         out.append(place(crown_shape(), CX, CY - 23.5, 0.8))
-        out.append(place(symbol(suit), CX, CY, 1.45))
+        out.append(place(symbol(suit), CX, CY, 1.3))
     return "".join(out)
 
 
@@ -554,7 +555,7 @@ def back_svg():
     segs = lattice(x0 + 1.2, y0 + 1.2, x1 - 1.2, y1 - 1.2, 6.5)
     parts.append(path("".join(f"M{f(a)} {f(b)}L{f(c)} {f(d)}" for a, b, c, d in segs),
                       stroke=line_c, sw=0.7, cap="butt"))
-    # Central medallion: a gold diamond with a small stepped pyramid.
+    # Central medallion: a gold diamond framing a small pyramid.
     m = (f"M{f(CX)} {f(CY - 15)}L{f(CX + 11)} {f(CY)}L{f(CX)} {f(CY + 15)}L{f(CX - 11)} {f(CY)}Z")
     parts.append(path(m, fill=ink, stroke=gold, sw=1.2))
     parts.append(circle(CX, CY, 6.6, fill=field, stroke=gold, sw=0.8))
