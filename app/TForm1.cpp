@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "Stats.h"
+#include "TFormStatistiche.h"
 #include "TStatusBar.h"
 
 #include <QApplication>
@@ -92,8 +93,12 @@ void TForm1::closeEvent(QCloseEvent* event)
 // write of the statistics), and the table must then still work.
 void TForm1::FormCloseQuery(bool& CanClose)
 {
-    CountLostGame();
-    CanClose = SaveStats(StartDir);
+    // The game is counted into a copy that is kept only once it is saved: after a failed
+    // write the window stays open, and the next close counts the same game just once.
+    TStats record = Stats;
+    ::CountLostGame(record, NoGame, Won, EliminatedCount);
+    CanClose = SaveStats(StartDir, record);
+    if (CanClose) Stats = record;
 }
 
 void TForm1::Esci1Click()
@@ -108,16 +113,26 @@ void TForm1::Help1Click()
 
 void TForm1::About1Click() {}
 
-void TForm1::Visualizzastatistiche1Click() {}
+void TForm1::Visualizzastatistiche1Click()
+{
+    FormStatistiche = new TFormStatistiche(this);
+    FormStatistiche->exec();
+    delete FormStatistiche.data();
+    activateWindow();
+}
 
-void TForm1::Azzerastatistiche1Click() {}
+void TForm1::Azzerastatistiche1Click()
+{
+    if (Seams::Confirm(QStringLiteral("Confirm"), QStringLiteral("Reset statistics?")))
+        ResetStats(StartDir);
+}
 
 void TForm1::CountLostGame()
 {
-    ::CountLostGame(NoGame, Won, EliminatedCount);
+    ::CountLostGame(Stats, NoGame, Won, EliminatedCount);
 }
 
 void TForm1::CountWonGame()
 {
-    ::CountWonGame(EliminatedCount);
+    ::CountWonGame(Stats, EliminatedCount);
 }

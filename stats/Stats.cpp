@@ -1,38 +1,100 @@
-// Placeholder until the statistics file lands.
 #include "Stats.h"
 
+#include "IoError.h"
+#include "StatsFile.h"
+
+#include <QFile>
+
 TStats Stats{};
+
+namespace {
+
+constexpr int EntrySize = 4;
+
+// True when the file was there at start but could not be opened: its statistics were never
+// read, so a save must not replace them with this run's.
+bool KeepStatsFile = false;
+
+// One more, wrapping from the largest value to the smallest as the file's integers do,
+// without a signed overflow.
+void AddOne(std::int32_t& entry)
+{
+    entry = static_cast<std::int32_t>(static_cast<std::uint32_t>(entry) + 1u);
+}
+
+bool ValidCount(int eliminatedCount)
+{
+    return eliminatedCount >= 0 && eliminatedCount <= 40;
+}
+
+} // namespace
 
 QString StatsPath(const QString& startDir)
 {
     return startDir + QStringLiteral("/statistiche.dat");
 }
 
-void LoadStats(const QString&)
+QByteArray StatsToBytes(const TStats& record)
 {
-    Stats.fill(0);
-}
-
-void CountLostGame(bool noGame, bool won, int eliminatedCount)
-{
-    if (!noGame && !won) {
-        ++Stats[1];
-        ++Stats[2 + eliminatedCount];
+    QByteArray bytes(StatsFileSize, '\0');
+    for (int i = 0; i < StatsFileSize; ++i) {
+        const auto entry = static_cast<std::uint32_t>(record[i / EntrySize]);
+        bytes[i] = static_cast<char>(entry >> (8 * (i % EntrySize)) & 0xFF);
     }
+    return bytes;
 }
 
-void CountWonGame(int eliminatedCount)
+TStats StatsFromBytes(QByteArrayView bytes)
 {
-    ++Stats[0];
-    ++Stats[2 + eliminatedCount];
+    std::array<std::uint32_t, 43> entries{};
+    const qsizetype used = std::min<qsizetype>(bytes.size(), StatsFileSize);
+    for (qsizetype i = 0; i < used; ++i)
+        entries[i / EntrySize] |= std::uint32_t(std::uint8_t(bytes[i])) << (8 * (i % EntrySize));
+    TStats record{};
+    for (std::size_t i = 0; i < record.size(); ++i)
+        record[i] = static_cast<std::int32_t>(entries[i]);
+    return record;
 }
 
-bool SaveStats(const QString&)
+void CountLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
 {
-    return true;
+    if (noGame || won || !ValidCount(eliminatedCount)) return;
+    AddOne(record[1]);
+    AddOne(record[2 + eliminatedCount]);
 }
 
-void ResetStats(const QString&)
+void CountWonGame(TStats& record, int eliminatedCount)
+{
+    if (!ValidCount(eliminatedCount)) return;
+    AddOne(record[0]);
+    AddOne(record[2 + eliminatedCount]);
+}
+
+void LoadStats(const QString& startDir)
 {
     Stats.fill(0);
+    const TFileRead read = ReadFileStart(StatsPath(startDir), StatsFileSize);
+    KeepStatsFile = read.Open == TOpenResult::Failed;
+    if (read.Open != TOpenResult::Opened) return;
+    Stats = StatsFromBytes(read.Bytes);
+    if (read.Error != 0)
+        ShowIoError(IoErrorText(read.Error));
+    else if (read.Bytes.size() < StatsFileSize)
+        ShowIoError(ReadBeyondEndText());
+}
+
+bool SaveStats(const QString& startDir, const TStats& record)
+{
+    if (KeepStatsFile) return true;
+    const TFileWrite write = ReplaceFile(StatsPath(startDir), StatsToBytes(record));
+    if (write.Result != TReplaceResult::WriteFailed) return true;
+    ShowIoError(IoErrorText(write.Error));
+    return false;
+}
+
+void ResetStats(const QString& startDir)
+{
+    Stats.fill(0);
+    QFile::remove(StatsPath(startDir));
+    KeepStatsFile = false; // the player chose to drop the earlier statistics
 }

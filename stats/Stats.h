@@ -2,18 +2,35 @@
 // each number of eliminated cards; kept in a 172-byte file in the start folder.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+// Entry 0: games won; 1: games lost; 2 + k: finished games that ended with k cards eliminated.
 using TStats = std::array<std::int32_t, 43>;
+inline constexpr int StatsFileSize = 172;
+
 extern TStats Stats;
 
 QString StatsPath(const QString& startDir);
+// The file's bytes: the entries in index order, each 4 bytes little-endian.
+QByteArray StatsToBytes(const TStats& record);
+// The record that the bytes fill from its start, a partial last entry included; entries
+// the bytes do not reach stay zero, and bytes beyond the record are not used.
+TStats StatsFromBytes(QByteArrayView bytes);
+
+// Counts the game on the table as lost when there is an unfinished one.
+void CountLostGame(TStats& record, bool noGame, bool won, int eliminatedCount);
+void CountWonGame(TStats& record, int eliminatedCount);
+
+// Fills Stats from the file, or with zeros when there is none or it cannot be opened; a
+// file shorter than the record, or a failed read, is reported in the error box.
 void LoadStats(const QString& startDir);
-void CountLostGame(bool noGame, bool won, int eliminatedCount);
-void CountWonGame(int eliminatedCount);
-// Writes the record; false when a write failed after the file was opened (the error has
-// been shown), in which case the window must stay open.
-bool SaveStats(const QString& startDir);
+// Replaces the file with the record. False when the write failed (the error has been
+// shown): the file is then as it was. A file that cannot be written, or one that was there
+// at start but could not be opened, is left alone without a message.
+bool SaveStats(const QString& startDir, const TStats& record = Stats);
+// Clears Stats and deletes the file.
 void ResetStats(const QString& startDir);

@@ -1,0 +1,13 @@
+// The run-time's texts for failed file input and output, taken from the system's error
+// codes, and the error box that shows them.
+#pragma once
+
+#include <QString>
+
+// A read that found the file shorter than the block it asked for.
+QString ReadBeyondEndText();
+// A failed read or write with the system's error code (errno): "Disk full",
+// "File access denied", or "I/O error <code>".
+QString IoErrorText(int systemError);
+// Shows an input/output error in the standard error box, with a full stop added.
+void ShowIoError(const QString& text);
