@@ -15,8 +15,8 @@ QString FaceTagOf(int n)
 
 QString CardAccessibleName(int n)
 {
-    static const std::array<const char*, 10> values = {
-        "Ace", "2", "3", "4", "5", "6", "7", "Fante", "Cavallo", "Re"};
+    static const std::array<const char*, 10> values = {"Ace", "2", "3",     "4",       "5",
+                                                       "6",   "7", "Fante", "Cavallo", "Re"};
     static const std::array<const char*, 4> suits = {"coins", "swords", "cups", "clubs"};
     return QStringLiteral("%1 of %2")
         .arg(QLatin1String(values[CardValue(n) - 1]), QLatin1String(suits[CardSuit(n)]));

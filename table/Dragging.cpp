@@ -56,7 +56,8 @@ void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
             TImageVesk* target = Slots[r][c];
             if (!target || target->FaceTag == FaceDownTag || target->FaceTag == dropped->FaceTag)
                 continue;
-            if (!InDropWindow(at, SlotPos[r][c]) || !PyramidPair(dropped->CardNumber, target->CardNumber))
+            if (!InDropWindow(at, SlotPos[r][c]) ||
+                !PyramidPair(dropped->CardNumber, target->CardNumber))
                 continue;
             target->Release();
             Slots[r][c].clear();
@@ -72,7 +73,8 @@ void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 
     if (!fromWaste && WasteCount > 0) {
         TImageVesk* waste = FindWasteImage(WasteCount);
-        if (waste && InDropWindow(at, waste->pos()) && WastePair(dropped->CardNumber, waste->CardNumber)) {
+        if (waste && InDropWindow(at, waste->pos()) &&
+            WastePair(dropped->CardNumber, waste->CardNumber)) {
             Slots[NameRow(dropped->objectName())][NameColumn(dropped->objectName())].clear();
             dropped->Release();
             waste->Release();
@@ -88,9 +90,8 @@ void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 void TFormTable::SlideBack(TImageVesk* card)
 {
     const QString name = card->objectName();
-    const QPoint target = IsWasteName(name)
-                              ? WasteFramePos + QPoint(PileInset, PileInset)
-                              : SlotPos[NameRow(name)][NameColumn(name)];
+    const QPoint target = IsWasteName(name) ? WasteFramePos + QPoint(PileInset, PileInset)
+                                            : SlotPos[NameRow(name)][NameColumn(name)];
     SlideTargetX = target.x();
     SlideTargetY = target.y();
     const QPoint start = card->pos();

@@ -3,9 +3,24 @@
 
 #include <QString>
 
-inline QString EliminatedText(int n) { return QStringLiteral(" Eliminated: %1").arg(n); }
-inline QString RemainsText(int n) { return QStringLiteral(" Remains: %1").arg(n); }
-inline QString InPackText(int n) { return QStringLiteral(" In pack: %1").arg(n); }
-inline QString TurnsText(int n) { return QStringLiteral(" Turns: %1").arg(n); }
-inline QString TimeText(const QString& elapsed) { return QStringLiteral(" Time: ") + elapsed; }
+inline QString EliminatedText(int n)
+{
+    return QStringLiteral(" Eliminated: %1").arg(n);
+}
+inline QString RemainsText(int n)
+{
+    return QStringLiteral(" Remains: %1").arg(n);
+}
+inline QString InPackText(int n)
+{
+    return QStringLiteral(" In pack: %1").arg(n);
+}
+inline QString TurnsText(int n)
+{
+    return QStringLiteral(" Turns: %1").arg(n);
+}
+inline QString TimeText(const QString& elapsed)
+{
+    return QStringLiteral(" Time: ") + elapsed;
+}
 inline const QString StartingTimeText = QStringLiteral(" Time: 0.00.00");

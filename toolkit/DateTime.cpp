@@ -11,7 +11,8 @@ constexpr qint64 MsPerDay = 86'400'000;
 double ToDateTime(const QDateTime& moment)
 {
     static const QDate epoch(1899, 12, 30);
-    return double(epoch.daysTo(moment.date())) + moment.time().msecsSinceStartOfDay() / double(MsPerDay);
+    return double(epoch.daysTo(moment.date())) +
+           moment.time().msecsSinceStartOfDay() / double(MsPerDay);
 }
 
 double CurrentDateTime()

@@ -4,6 +4,6 @@
 
 #include <cstdint>
 
-void Randomize();                 // seeds from the clock
+void Randomize(); // seeds from the clock
 void RandSeed(std::uint32_t seed);
-int RandomBelow(int n);           // 0 to n - 1; 0 when n <= 0
+int RandomBelow(int n); // 0 to n - 1; 0 when n <= 0

@@ -26,7 +26,8 @@ QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* 
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(ImageAccessibleFactory), true);
+    static const bool factoryInstalled =
+        (QAccessible::installFactory(ImageAccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
 }
 

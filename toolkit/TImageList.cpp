@@ -7,8 +7,7 @@
 
 TImageList::TImageList(QSize size, QStringList sources)
     : m_size(size), m_sources(std::move(sources)), m_cache(m_sources.size())
-{
-}
+{}
 
 void TImageList::SetDevicePixelRatio(qreal ratio)
 {

@@ -60,12 +60,18 @@ void TestApp::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("new game") << "File" << "New game" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("close") << "File" << "Close" << QKeySequence(Qt::Key_Escape);
-    QTest::newRow("show") << "Statistics" << "Show statistics" << QKeySequence(Qt::Key_F3);
-    QTest::newRow("reset") << "Statistics" << "Reset statistics" << QKeySequence(Qt::Key_F4);
-    QTest::newRow("help") << "?" << "Help" << QKeySequence(Qt::Key_F1);
-    QTest::newRow("about") << "?" << "About" << QKeySequence();
+    QTest::newRow("new game") << "File"
+                              << "New game" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("close") << "File"
+                           << "Close" << QKeySequence(Qt::Key_Escape);
+    QTest::newRow("show") << "Statistics"
+                          << "Show statistics" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("reset") << "Statistics"
+                           << "Reset statistics" << QKeySequence(Qt::Key_F4);
+    QTest::newRow("help") << "?"
+                          << "Help" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("about") << "?"
+                           << "About" << QKeySequence();
 }
 
 void TestApp::menuItems()
@@ -75,10 +81,12 @@ void TestApp::menuItems()
     QFETCH(QKeySequence, shortcut);
     TGameDriver game;
     const QList<QAction*> menus = game.Form().menuBar()->actions();
-    auto found = std::find_if(menus.begin(), menus.end(), [&](QAction* a) { return a->text() == menu; });
+    auto found =
+        std::find_if(menus.begin(), menus.end(), [&](QAction* a) { return a->text() == menu; });
     QVERIFY(found != menus.end());
     const QList<QAction*> items = (*found)->menu()->actions();
-    auto action = std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == item; });
+    auto action =
+        std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == item; });
     QVERIFY(action != items.end());
     QCOMPARE((*action)->shortcut(), shortcut);
 }

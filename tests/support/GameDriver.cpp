@@ -90,6 +90,13 @@ void TGameDriver::DoubleClick(QWidget* widget, QPoint local)
     QTest::mouseDClick(Window(), Qt::LeftButton, {}, WindowPoint(widget, local));
 }
 
+void TGameDriver::DoubleClickAndHold(QWidget* widget, QPoint local)
+{
+    Click(widget, local);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // within the interval
+    Press(widget, local);
+}
+
 void TGameDriver::Drag(QWidget* card, QPoint topLeft, Qt::MouseButton button)
 {
     QWidget* table = m_form->PanelGioco;

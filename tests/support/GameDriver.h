@@ -30,6 +30,8 @@ public:
     void Release(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton);
     void Click(QWidget* widget, QPoint local = QPoint(28, 20));
     void DoubleClick(QWidget* widget, QPoint local = QPoint(28, 20));
+    // A double-click whose second press is still held.
+    void DoubleClickAndHold(QWidget* widget, QPoint local = QPoint(28, 20));
     // Presses a card, moves it so that its top-left corner lands on `topLeft` of the table,
     // and releases it there.
     void Drag(QWidget* card, QPoint topLeft, Qt::MouseButton button = Qt::LeftButton);
