@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <optional>
 
 namespace {
 
@@ -22,7 +24,19 @@ QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* 
     return nullptr;
 }
 
+std::optional<QPoint> EventCursor;
+
 } // namespace
+
+QPoint TImage::EventCursorPos()
+{
+    return EventCursor ? *EventCursor : QCursor::pos();
+}
+
+void TImage::NoteCursor(const QMouseEvent* event)
+{
+    EventCursor = event->globalPosition().toPoint();
+}
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -86,6 +100,7 @@ void TImage::paintEvent(QPaintEvent* event)
 // press, click, release, then double-click and press again for the second press.
 void TImage::mousePressEvent(QMouseEvent* event)
 {
+    NoteCursor(event);
     if (m_released)
         return;
     m_clickArmed = event->button() == Qt::LeftButton;
@@ -95,6 +110,7 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    NoteCursor(event);
     if (m_released)
         return;
     QPointer<TImage> self(this);
@@ -110,12 +126,14 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
+    NoteCursor(event);
     if (!m_released && OnMouseMove)
         OnMouseMove(this, event->position().toPoint());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
+    NoteCursor(event);
     if (m_released)
         return;
     QPointer<TImage> self(this);

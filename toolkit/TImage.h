@@ -17,6 +17,10 @@ public:
 
     explicit TImage(QWidget* parent = nullptr);
 
+    // Where the pointer was at the mouse event being handled (screen coordinates): the
+    // cursor as the handlers see it, even when events arrive late.
+    static QPoint EventCursorPos();
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -49,6 +53,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    static void NoteCursor(const QMouseEvent* event);
+
     QPixmap m_picture;
     bool m_autoSize = false;
     bool m_transparent = false;
