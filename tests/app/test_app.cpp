@@ -133,5 +133,10 @@ void TestApp::helpReachesTheViewer()
     QCOMPARE(data, 0);
 }
 
-QTEST_MAIN(TestApp)
+int RunAppTests(int argc, char** argv)
+{
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_app.moc"
