@@ -10,6 +10,7 @@
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
 
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +25,7 @@ private slots:
     void clockTicks();
     void victoryDisplay();
     void secondVictoryStartsClean();
+    void longCelebrationKeepsItsMemory();
 };
 
 namespace {
@@ -181,6 +183,39 @@ void TestStock::secondVictoryStartsClean()
         for (int tick = 0; tick < 200; ++tick)
             game.Form().TimerVintoTimer();
     }
+}
+
+namespace {
+qint64 ResidentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * 4096;
+}
+} // namespace
+
+// Hours of celebration (a tick every 50 ms) use what its first second used.
+void TestStock::longCelebrationKeepsItsMemory()
+{
+    TGameDriver game;
+    game.Deal(19);
+    EliminatedCount = 40;
+    game.Form().ShowVictory();
+    for (int tick = 0; tick < 20; ++tick)
+        game.Form().TimerVintoTimer();
+    const qint64 afterOneSecond = ResidentBytes();
+    const QSize surface = game.Form().ImageVinto->Picture().size();
+    const qsizetype children = game.Form().PanelGioco->children().size();
+    for (int tick = 0; tick < 100000; ++tick)
+        game.Form().TimerVintoTimer();
+    QCOMPARE(game.Form().ImageVinto->Picture().size(), surface);
+    QCOMPARE(game.Form().PanelGioco->children().size(), children);
+#if !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(ResidentBytes() - afterOneSecond < 1024 * 1024,
+             qPrintable(QString::number(ResidentBytes() - afterOneSecond)));
+#endif
 }
 
 int RunStockTests(int argc, char** argv)
