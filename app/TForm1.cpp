@@ -5,6 +5,7 @@
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "Stats.h"
+#include "TFormAbout.h"
 #include "TFormStatistiche.h"
 #include "TStatusBar.h"
 
@@ -111,7 +112,13 @@ void TForm1::Help1Click()
     Seams::HelpViewer(HelpFile, HelpFinder, 0);
 }
 
-void TForm1::About1Click() {}
+void TForm1::About1Click()
+{
+    FormAbout = new TFormAbout(this);
+    FormAbout->exec();
+    delete FormAbout.data();
+    activateWindow();
+}
 
 void TForm1::Visualizzastatistiche1Click()
 {

@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 #include "Random.h"
+#include "THelpViewer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -38,11 +39,6 @@ void ShowErrorBox(const QString& message)
     box.exec();
 }
 
-void NoHelpViewer(const QString& helpFile, int, int)
-{
-    qWarning("No help viewer is installed for %s", qPrintable(helpFile));
-}
-
 } // namespace
 
 void RestoreDefaults()
@@ -54,7 +50,7 @@ void RestoreDefaults()
     Shell = [](const QString& program, const QStringList& arguments) {
         QProcess::startDetached(program, arguments);
     };
-    HelpViewer = NoHelpViewer;
+    HelpViewer = THelpViewer::Show;
     Confirm = AskYesNo;
     ErrorBox = ShowErrorBox;
 }

@@ -1,0 +1,192 @@
+#include "TFormAbout.h"
+
+#include "Seams.h"
+#include "ShellHelpers.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TShape.h"
+#include "TSpeedButton.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+QPointer<TFormAbout> FormAbout;
+
+const QString TFormAbout::HomePage = QStringLiteral("https://tavrek.example.org/ombrisarivodozo");
+const QString TFormAbout::EmailAddress = QStringLiteral("ombrisarivodozo@tavrek.example.org");
+
+namespace {
+
+const QColor WindowColour(255, 232, 169);
+const QColor NoticeOutline(255, 165, 0);
+
+const QString Notice = QStringLiteral(
+    "Ombrisa Rivodozo is freeware: you may copy it and give it to others, as long as you pass "
+    "it on whole and unchanged and ask nothing for it.\n\n"
+    "It comes with no warranty of any kind. You use it at your own risk: its maker is not "
+    "liable for any loss or damage that its use may cause.");
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+TFormAbout::TFormAbout(QWidget* owner)
+    : QDialog(owner), m_icon(QSize(32, 32), {QStringLiteral(":/icon/ombrisarivodozo.svg")}),
+      m_logo(QSize(34, 34), {QStringLiteral(":/logo/tavrek.svg")})
+{
+    setObjectName(QStringLiteral("FormAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(282, 242);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, WindowColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFont(WindowFont());
+    CreateControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+// Controls in creation order: a later one lies above an earlier one.
+void TFormAbout::CreateControls()
+{
+    CreateLinks();
+    Shape3 = NewFrame(NoticeOutline, QRect(5, 109, 271, 100));
+    Shape1 = NewFrame(Qt::black, QRect(5, 10, 40, 40));
+    LabelVersioneProgramma = NewLabel(QString(), QPoint(49, 23));
+    BtnChiudi = new TSpeedButton(QStringLiteral("Ok"), this);
+    BtnChiudi->setGeometry(221, 213, 55, 25);
+    connect(BtnChiudi, &TSpeedButton::clicked, this, [this] { BtnChiudiClick(BtnChiudi); });
+    CreatePictures();
+    Label2 = new TLabel(Notice, this);
+    Label2->setGeometry(8, 112, 265, 94);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette white = Label2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Label2->setPalette(white);
+    Label2->setAutoFillBackground(true);
+    LabelTavrek = NewLabel(QStringLiteral("Tavrek"), QPoint(49, 60));
+    LabelNomeProgramma = NewLabel(QStringLiteral("Ombrisa Rivodozo"), QPoint(49, 10));
+    for (TLabel* label : {LabelTavrek, LabelNomeProgramma}) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->adjustSize();
+    }
+    Label3 = NewLabel(QStringLiteral("-"), QPoint(109, 73));
+    LabelHomePage1 = NewLink(QStringLiteral("Home Page"), QRect(49, 36, 56, 13));
+    LabelHomePage1->OnClick = [this] { LabelHomePage1Click(LabelHomePage1); };
+}
+
+// The two links of the bottom line come first, beneath everything else.
+void TFormAbout::CreateLinks()
+{
+    LabelEmail = NewLink(QStringLiteral("E-mail"), QRect(116, 73, 28, 13));
+    LabelEmail->OnClick = [this] { LabelEmailClick(LabelEmail); };
+    LabelHomepage2 = NewLink(QStringLiteral("Home Page"), QRect(49, 73, 56, 13));
+    LabelHomepage2->OnClick = [this] { LabelHomepage2Click(LabelHomepage2); };
+}
+
+// The program's icon over its frame, then the maker's logo over its own, stretched to fit.
+void TFormAbout::CreatePictures()
+{
+    m_icon.SetDevicePixelRatio(devicePixelRatioF());
+    m_logo.SetDevicePixelRatio(devicePixelRatioF());
+    Image1 = new TImage(this);
+    Image1->setGeometry(9, 14, 32, 32);
+    Image1->SetTransparent(true);
+    Image1->SetPicture(m_icon.Picture(0));
+    Shape2 = NewFrame(Qt::black, QRect(5, 60, 40, 40));
+    Image2 = new TImage(this);
+    Image2->setGeometry(8, 63, 34, 34);
+    Image2->SetPicture(m_logo.Picture(0));
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setAccessibleName(QStringLiteral("Tavrek"));
+    Image2->OnClick = [this](TImage*) { LabelHomepage2Click(Image2); };
+}
+
+TLabel* TFormAbout::NewLabel(const QString& caption, QPoint position)
+{
+    auto* label = new TLabel(caption, this);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+// An underlined label with a hand-pointer cursor, at least as large as its text.
+TLabel* TFormAbout::NewLink(const QString& caption, QRect geometry)
+{
+    auto* label = new TLabel(caption, this);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setGeometry(QRect(geometry.topLeft(), geometry.size().expandedTo(label->sizeHint())));
+    return label;
+}
+
+TShape* TFormAbout::NewFrame(const QColor& outline, QRect geometry)
+{
+    auto* frame = new TShape(Qt::white, outline, 1, this);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+void TFormAbout::FormCreate()
+{
+    LabelVersioneProgramma->setText(VersionLine(QCoreApplication::applicationFilePath()));
+    LabelVersioneProgramma->adjustSize();
+}
+
+// No control of the window takes the focus, so every key reaches the window first.
+void TFormAbout::keyPressEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    FormKeyDown(key, event->modifiers());
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
+}
+
+void TFormAbout::FormKeyDown(int& Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_Escape)
+        BtnChiudiClick();
+}
+
+void TFormAbout::BtnChiudiClick(QObject*)
+{
+    close();
+}
+
+void TFormAbout::LabelHomePage1Click(QObject*)
+{
+    OpenShell(HomePage, QString(), QStringLiteral("C:\\"), SW_SHOW);
+}
+
+void TFormAbout::LabelHomepage2Click(QObject*)
+{
+    OpenShell(HomePage, QString(), QStringLiteral("C:\\"), SW_SHOW);
+}
+
+// The mail link goes to the desktop as it is, subject and all, with nothing percent-encoded.
+void TFormAbout::LabelEmailClick(QObject*)
+{
+    const QString mail = QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
+                         QStringLiteral("Email inviata da ") +
+                         QGuiApplication::applicationDisplayName() + QStringLiteral("&Body=");
+    Seams::Shell(QStringLiteral("xdg-open"), {mail});
+}

@@ -1,0 +1,24 @@
+#include "TLabel.h"
+
+#include <QMouseEvent>
+
+TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_clickArmed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_clickArmed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_clickArmed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click && OnClick)
+        OnClick();
+}
