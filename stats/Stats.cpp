@@ -58,14 +58,16 @@ TStats StatsFromBytes(QByteArrayView bytes)
 
 void CountLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
 {
-    if (noGame || won || !ValidCount(eliminatedCount)) return;
+    if (noGame || won || !ValidCount(eliminatedCount))
+        return;
     AddOne(record[1]);
     AddOne(record[2 + eliminatedCount]);
 }
 
 void CountWonGame(TStats& record, int eliminatedCount)
 {
-    if (!ValidCount(eliminatedCount)) return;
+    if (!ValidCount(eliminatedCount))
+        return;
     AddOne(record[0]);
     AddOne(record[2 + eliminatedCount]);
 }
@@ -75,7 +77,8 @@ void LoadStats(const QString& startDir)
     Stats.fill(0);
     const TFileRead read = ReadFileStart(StatsPath(startDir), StatsFileSize);
     KeepStatsFile = read.Open == TOpenResult::Failed;
-    if (read.Open != TOpenResult::Opened) return;
+    if (read.Open != TOpenResult::Opened)
+        return;
     Stats = StatsFromBytes(read.Bytes);
     if (read.Error != 0)
         ShowIoError(IoErrorText(read.Error));
@@ -85,9 +88,11 @@ void LoadStats(const QString& startDir)
 
 bool SaveStats(const QString& startDir, const TStats& record)
 {
-    if (KeepStatsFile) return true;
+    if (KeepStatsFile)
+        return true;
     const TFileWrite write = ReplaceFile(StatsPath(startDir), StatsToBytes(record));
-    if (write.Result != TReplaceResult::WriteFailed) return true;
+    if (write.Result != TReplaceResult::WriteFailed)
+        return true;
     ShowIoError(IoErrorText(write.Error));
     return false;
 }

@@ -19,9 +19,12 @@ int ReadUpTo(int fd, QByteArray& bytes, int size)
     int error = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, bytes.data() + done, size_t(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno;
+        if (n <= 0)
+            break;
         done += n;
     }
     bytes.truncate(done);
@@ -38,7 +41,8 @@ QByteArray TargetPath(const QString& path)
 bool CanOpenForWriting(const QByteArray& path)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     ::close(fd);
     return true;
 }
@@ -54,8 +58,10 @@ mode_t NewFileMode()
 int WriteAndClose(int fd, QByteArrayView bytes)
 {
     int error = WriteAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
     return error;
 }
 
@@ -63,7 +69,8 @@ void SyncFolder(const QByteArray& path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -105,11 +112,13 @@ TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
     QByteArray temporary =
         QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return {TReplaceResult::NotCreated};
+    if (fd < 0)
+        return {TReplaceResult::NotCreated};
     ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
 
     int error = WriteAndClose(fd, bytes);
-    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0) error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
     if (error != 0) {
         ::unlink(temporary.constData());
         return {TReplaceResult::WriteFailed, error};
@@ -123,9 +132,12 @@ int WriteAll(int fd, QByteArrayView bytes)
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return ENOSPC;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
         done += n;
     }
     return 0;

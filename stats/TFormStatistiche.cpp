@@ -79,7 +79,8 @@ QLineEdit* TFormStatistiche::NewEdit(const QRect& geometry)
     edit->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(edit, &QLineEdit::selectionChanged, edit, [edit] {
-        if (edit->hasSelectedText()) edit->deselect();
+        if (edit->hasSelectedText())
+            edit->deselect();
     });
     return edit;
 }
@@ -99,6 +100,7 @@ void TFormStatistiche::CreateGrid()
     StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid->setWordWrap(false);
+    StringGrid->setTabKeyNavigation(false); // Tab leaves the grid
 }
 
 void TFormStatistiche::FormCreate()
@@ -124,12 +126,14 @@ void TFormStatistiche::EditEnter()
 
 void TFormStatistiche::FormKeyPress(QChar& Key)
 {
-    if (Key == QChar(27)) close();
+    if (Key == QChar(27))
+        close();
 }
 
 bool TFormStatistiche::PreviewKey(QKeyEvent* event)
 {
-    if (event->text().size() != 1) return false;
+    if (event->text().size() != 1)
+        return false;
     const bool wasOpen = isVisible();
     QChar key = event->text().at(0);
     FormKeyPress(key);
@@ -138,7 +142,8 @@ bool TFormStatistiche::PreviewKey(QKeyEvent* event)
 
 bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) return PreviewKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress)
+        return PreviewKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn && (watched == EditVinte || watched == EditPerse)) {
         EditEnter();
         return true; // the field never starts its caret
@@ -148,5 +153,6 @@ bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event)
 
 void TFormStatistiche::keyPressEvent(QKeyEvent* event)
 {
-    if (!PreviewKey(event)) QDialog::keyPressEvent(event);
+    if (!PreviewKey(event))
+        QDialog::keyPressEvent(event);
 }

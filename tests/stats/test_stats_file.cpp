@@ -1,0 +1,238 @@
+// The statistics file as the real window meets it: what each start file gives at start and
+// after the close, a write that fails, a folder that is gone, and the real error box.
+#include "GameDriver.h"
+#include "GameState.h"
+#include "Seams.h"
+#include "ShellHelpers.h"
+#include "StatsHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+enum TStartFile { NoFile, Bytes, Folder, BusyProgram };
+
+// Files written from now on may grow to `limit` bytes, not further: a real write failure
+// ("file too large") that even the superuser meets. Lifted again when this goes.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+        rlimit lowered = m_old;
+        lowered.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
+
+TStats LoadedFrom(const QByteArray& bytes)
+{
+    QByteArray padded = bytes.left(172);
+    padded.append(172 - padded.size(), '\0');
+    return StatsFromBytes(padded);
+}
+
+} // namespace
+
+class TestStatsFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startFiles_data();
+    void startFiles();
+    void errorBoxShowsTheTitle();
+    void writeFailure_data();
+    void writeFailure();
+    void missingFolderIsPassedOver();
+    void resetLetsTheNextCloseWrite();
+};
+
+void TestStatsFile::startFiles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("replacedAtClose");
+    const QStringList shortRead{QStringLiteral("Read beyond end of file.")};
+    const QByteArray negative =
+        StatsToBytes(RecordOf({{0, -3}, {1, -1}, {7, -1}, {42, INT32_MIN}}));
+    QTest::newRow("none") << int(NoFile) << QByteArray() << QStringList() << true;
+    QTest::newRow("0 bytes") << int(Bytes) << QByteArray() << shortRead << true;
+    QTest::newRow("100 bytes") << int(Bytes) << Pattern(100) << shortRead << true;
+    QTest::newRow("102 bytes, a partial entry") << int(Bytes) << Pattern(102) << shortRead << true;
+    QTest::newRow("172 bytes") << int(Bytes) << Pattern(172) << QStringList() << true;
+    QTest::newRow("200 bytes") << int(Bytes) << Pattern(200) << QStringList() << true;
+    QTest::newRow("negative entries") << int(Bytes) << negative << QStringList() << true;
+    QTest::newRow("a folder in its place") << int(Folder) << QByteArray() << QStringList() << false;
+    QTest::newRow("busy at start, free at close")
+        << int(BusyProgram) << QByteArray() << QStringList() << false;
+}
+
+// Each start file, then a deal (the table works) and a close, which counts that game.
+void TestStatsFile::startFiles()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, replacedAtClose);
+    TGameDriver game(false);
+    const QString path = StatsFileOf(game);
+    std::unique_ptr<QProcess> program;
+    if (kind == Bytes)
+        WriteFile(path, contents);
+    if (kind == Folder)
+        QVERIFY(QDir(game.Folder()).mkdir(QStringLiteral("statistiche.dat")));
+    if (kind == BusyProgram) {
+        program = RunProgramFrom(path);
+        if (!program)
+            QSKIP("No program to run from the statistics file");
+        QVERIFY(!QFile(path).open(QIODevice::ReadWrite)); // "text file busy"
+        contents = ReadFile(path);
+    }
+    TErrorLog errors;
+    game.Start();
+
+    QCOMPARE(errors.Messages(), messages);
+    const TStats loaded = kind == Bytes ? LoadedFrom(contents) : TStats{};
+    QCOMPARE(StatsToBytes(Stats).toHex(' '), StatsToBytes(loaded).toHex(' '));
+    game.Deal(1);
+    QVERIFY(!NoGame && game.Slot(7, 7) && game.Stock());
+
+    if (program) { // the other program is done before we close
+        program->kill();
+        QVERIFY(program->waitForFinished());
+    }
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QCOMPARE(errors.Messages(), messages);
+    if (replacedAtClose)
+        QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost(loaded, 0)).toHex(' '));
+    else if (kind == Folder)
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QCOMPARE(ReadFile(path), contents);
+    QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
+}
+
+// The real error box: the message with its full stop, under the application's title.
+void TestStatsFile::errorBoxShowsTheTitle()
+{
+    TGameDriver game(false);
+    WriteFile(StatsFileOf(game), Pattern(100));
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const TModalAnswer answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+    });
+    game.Start();
+    QCOMPARE(title, QStringLiteral("Ombrisa Rivodozo"));
+    QCOMPARE(text, QStringLiteral("Read beyond end of file."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(Stats[24], 0x64636261);
+}
+
+void TestStatsFile::writeFailure_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("part written over an earlier file") << 100 << true;
+    QTest::newRow("nothing written over an earlier file") << 0 << true;
+    QTest::newRow("part written, no earlier file") << 100 << false;
+}
+
+// A write that fails shows the error, leaves the earlier file whole, and keeps the window
+// open with a working table; the next close counts the game on the table once.
+void TestStatsFile::writeFailure()
+{
+    QFETCH(int, limit);
+    QFETCH(bool, earlierFile);
+    TGameDriver game(false);
+    const QString path = StatsFileOf(game);
+    const TStats earlier = earlierFile ? RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}}) : TStats{};
+    if (earlierFile)
+        WriteFile(path, StatsToBytes(earlier));
+    TErrorLog errors;
+    game.Start();
+    PlayTo(game, 1);
+    {
+        TFileSizeLimit fileSize(limit);
+        game.Key(Qt::Key_Escape);
+    }
+    QCOMPARE(errors.Messages(), QStringList{QStringLiteral("I/O error %1.").arg(EFBIG)});
+    QVERIFY(game.Form().isVisible());
+    QCOMPARE(ReadFile(path), earlierFile ? StatsToBytes(earlier) : QByteArray());
+    QCOMPARE(FolderEntries(game.Folder()).size(), earlierFile ? 1 : 0);
+    QCOMPARE(StatsToBytes(Stats), StatsToBytes(earlier)); // the game is not counted yet
+
+    game.Click(game.Stock());
+    QVERIFY(game.Waste(1));
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QCOMPARE(errors.Messages().size(), 1);
+    QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost(earlier, 1)).toHex(' '));
+}
+
+// A start folder that is gone: nothing is read, nothing is written, nothing is said.
+void TestStatsFile::missingFolderIsPassedOver()
+{
+    TGameDriver game(false);
+    StartDir = game.Folder() + QStringLiteral("/gone");
+    TErrorLog errors;
+    game.Start();
+    PlayTo(game, 3);
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QVERIFY(errors.Messages().isEmpty());
+    QVERIFY(FolderEntries(game.Folder()).isEmpty());
+}
+
+// A file kept because it could not be opened at start is the player's to drop: after a
+// reset the close writes the statistics again.
+void TestStatsFile::resetLetsTheNextCloseWrite()
+{
+    TGameDriver game(false);
+    const QString path = StatsFileOf(game);
+    std::unique_ptr<QProcess> program = RunProgramFrom(path);
+    if (!program)
+        QSKIP("No program to run from the statistics file");
+    game.Start();
+    Seams::Confirm = [](const QString&, const QString&) { return true; };
+    game.Key(Qt::Key_F4);
+    QVERIFY(!QFileInfo::exists(path));
+    PlayTo(game, 5);
+    game.Key(Qt::Key_Escape);
+    QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost({}, 5)).toHex(' '));
+    program->kill();
+    program->waitForFinished();
+}
+
+int RunFileTests(int argc, char** argv)
+{
+    TestStatsFile tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_stats_file.moc"
