@@ -55,7 +55,6 @@ QString VersionLine(const QString& FileName)
 void OpenShell(const QString& Document, const QString& Parameters, const QString& Directory,
                int ShowCommand)
 {
-    Q_UNUSED(Directory);
     Q_UNUSED(ShowCommand);
     if (Document.isEmpty() || Document.size() > ShellTextMax || Parameters.size() > ShellTextMax ||
         Directory.size() > ShellTextMax)

@@ -22,6 +22,7 @@ QString FileVersionText(const QString& FileName);
 QString VersionLine(const QString& FileName);
 
 // Asks the desktop to open a document, a web address or, with parameters, a program. A text
-// longer than ShellTextMax characters is refused and nothing is opened.
+// longer than ShellTextMax characters, or a document that would read as an option (a leading
+// "-"), is refused and nothing is opened.
 void OpenShell(const QString& Document, const QString& Parameters, const QString& Directory,
                int ShowCommand);
