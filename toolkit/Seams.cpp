@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 #include "Random.h"
+#include "TImage.h"
 #include "THelpViewer.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void RestoreDefaults()
 {
     Now = CurrentDateTime;
     Sleep = [](int ms) { QThread::msleep(ms); };
-    CursorPos = [] { return QCursor::pos(); };
+    CursorPos = TImage::EventCursorPos;
     Random = RandomBelow;
     Shell = [](const QString& program, const QStringList& arguments) {
         QProcess::startDetached(program, arguments);
