@@ -18,12 +18,24 @@
 
 namespace {
 constexpr int HelpFinder = 11;
+
+// The program's icon, drawn for the sizes a desktop shows it at.
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        TImageList picture(QSize(size, size), {QStringLiteral(":/icon/ombrisarivodozo.svg")});
+        icon.addPixmap(picture.Picture(0));
+    }
+    return icon;
 }
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : TFormTable(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ombrisa Rivodozo"));
+    QGuiApplication::setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -50,7 +62,8 @@ QAction* TForm1::AddItem(QMenu* menu, const QString& caption, const QKeySequence
 void TForm1::CreateMenu()
 {
     File1 = menuBar()->addMenu(QStringLiteral("File"));
-    Nuovapartita1 = AddItem(File1, QStringLiteral("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
+    Nuovapartita1 =
+        AddItem(File1, QStringLiteral("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
     N1 = File1->addSeparator();
     Esci1 = AddItem(File1, QStringLiteral("Close"), QKeySequence(), &TForm1::Esci1Click);
     Statistiche1 = menuBar()->addMenu(QStringLiteral("Statistics"));
@@ -99,7 +112,8 @@ void TForm1::FormCloseQuery(bool& CanClose)
     TStats record = Stats;
     ::CountLostGame(record, NoGame, Won, EliminatedCount);
     CanClose = SaveStats(StartDir, record);
-    if (CanClose) Stats = record;
+    if (CanClose)
+        Stats = record;
 }
 
 void TForm1::Esci1Click()

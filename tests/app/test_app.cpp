@@ -32,6 +32,8 @@ void TestApp::windowLayout()
     TForm1& form = game.Form();
     QCOMPARE(form.windowTitle(), QStringLiteral("Ombrisa Rivodozo"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), form.windowTitle());
+    QCOMPARE(form.windowIcon().availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     QCOMPARE(form.PanelGioco->size(), QSize(515, 411));
     QCOMPARE(form.StatusBar->height(), 19);
     QCOMPARE(form.StatusBar->PanelCount(), 5);
