@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
+
 QPointer<TFormStatistiche> FormStatistiche;
 
 namespace {
@@ -62,6 +64,8 @@ QLabel* TFormStatistiche::NewLabel(const QString& caption, const QRect& geometry
 {
     auto* label = new QLabel(caption, Panel);
     label->setGeometry(geometry);
+    // Sized to its caption, whatever the font the system puts in for MS Sans Serif.
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Window, PanelColour);

@@ -64,6 +64,10 @@ void TestStatsWindow::layout()
         QCOMPARE(window.Label2->text(), QStringLiteral("Games lost:"));
         QCOMPARE(window.Label3->text(), QStringLiteral("Eliminated:"));
         QCOMPARE(window.Label1->pos(), QPoint(39, 35));
+        QCOMPARE(window.Label2->pos(), QPoint(39, 71));
+        QCOMPARE(window.Label3->pos(), QPoint(39, 104));
+        for (QLabel* label : {window.Label1, window.Label2, window.Label3}) // whole captions
+            QVERIFY(label->width() >= label->sizeHint().width());
         QCOMPARE(window.EditVinte->geometry(), QRect(107, 32, 80, 21));
         QCOMPARE(window.EditPerse->geometry(), QRect(107, 68, 80, 21));
         for (QLineEdit* edit : {window.EditVinte, window.EditPerse}) {
