@@ -1,14 +1,22 @@
 // Ombrisa Rivodozo: a pyramid patience with a 40-card Italian-suited deck.
 #include "ShellHelpers.h"
 #include "TForm1.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char* argv[])
 {
     RecordStartDir();
     QApplication application(argc, argv);
     TForm1 Form1;
+    // Log-off and shut-down close the window like its close box, so the statistics are saved.
+    CloseOnTermination(&Form1);
+#if QT_CONFIG(sessionmanager)
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &Form1,
+                     [&Form1](QSessionManager&) { Form1.close(); });
+#endif
     Form1.show();
     return application.exec();
 }

@@ -2,16 +2,20 @@
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Seams.h"
+#include "Stats.h"
 #include "TBevelPanel.h"
 #include "TShadowLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
 #include "TStatusBar.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <csignal>
 
 class TestApp : public QObject
 {
@@ -24,6 +28,8 @@ private slots:
     void escAndCloseCloseTheWindow_data();
     void escAndCloseCloseTheWindow();
     void helpReachesTheViewer();
+    void terminationClosesAndSaves_data();
+    void terminationClosesAndSaves();
 };
 
 void TestApp::windowLayout()
@@ -133,6 +139,30 @@ void TestApp::helpReachesTheViewer()
     QCOMPARE(file, QStringLiteral("ombrisarivodozo.hlp"));
     QCOMPARE(command, 11);
     QCOMPARE(data, 0);
+}
+
+void TestApp::terminationClosesAndSaves_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The session ends the program: the window closes as from its close box, counting the game
+// on the table and saving the statistics.
+void TestApp::terminationClosesAndSaves()
+{
+    QFETCH(int, signal);
+    TGameDriver game;
+    CloseOnTermination(&game.Form());
+    game.Deal(1);
+    raise(signal);
+    QTRY_VERIFY(!game.Form().isVisible());
+    QFile file(game.Folder() + "/statistiche.dat");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const TStats saved = StatsFromBytes(file.readAll());
+    QCOMPARE(saved[1], 1);
+    QCOMPARE(saved[2], 1);
 }
 
 int RunAppTests(int argc, char** argv)

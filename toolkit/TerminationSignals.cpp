@@ -1,0 +1,48 @@
+#include "TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int SignalPipe[2] = {-1, -1};
+QPointer<QWidget> Target;
+
+// Only an async-signal-safe write happens in the handler; the close waits for the event loop.
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(SignalPipe[0], &byte, 1);
+}
+
+void CloseTarget()
+{
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(SignalPipe[1], &byte, 1);
+    if (Target)
+        Target->close();
+}
+
+} // namespace
+
+void CloseOnTermination(QWidget* window)
+{
+    Target = window;
+    if (SignalPipe[0] >= 0)
+        return;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, CloseTarget);
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}

@@ -1,0 +1,7 @@
+// Closing a window when the session ends the program (SIGTERM, SIGHUP, as at log-off or
+// shut-down), so that its close handling runs as for any other close.
+#pragma once
+
+class QWidget;
+
+void CloseOnTermination(QWidget* window);
