@@ -31,11 +31,14 @@ int ReadUpTo(int fd, QByteArray& bytes, int size)
     return error;
 }
 
-// A symbolic link is kept: the new contents go beside the file it points to.
+// A symbolic link is kept: the new contents go beside the file it points to, also when that
+// file is not there yet.
 QByteArray TargetPath(const QString& path)
 {
     const QFileInfo info(path);
-    return QFile::encodeName(info.exists() ? info.canonicalFilePath() : path);
+    if (info.exists())
+        return QFile::encodeName(info.canonicalFilePath());
+    return QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
 }
 
 bool CanOpenForWriting(const QByteArray& path)
