@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build and run, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core "$@")
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+          desktop-file-utils appstream groff-base "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
