@@ -10,6 +10,8 @@ int main(int argc, char* argv[])
 {
     RecordStartDir();
     QApplication application(argc, argv);
+    // Links the window to its menu entry and icon on desktops that go by the entry's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrek.OmbrisaRivodozo"));
     TForm1 Form1;
     // Log-off and shut-down close the window like its close box, so the statistics are saved.
     CloseOnTermination(&Form1);
