@@ -1,0 +1,29 @@
+#include "BenchWindow.h"
+
+#include "GameState.h"
+#include "ShellHelpers.h"
+#include "TForm1.h"
+#include "TerminationSignals.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int RunMainWindow(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow)
+{
+    RecordStartDir();
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    CloseOnTermination(&Form1);
+    Form1.show();
+    if (afterShow)
+        QTimer::singleShot(0, &Form1, [&Form1, afterShow] { afterShow(Form1); });
+    return application.exec();
+}
+
+void DealAndWin(TForm1& form)
+{
+    form.Nuovapartita1Click();
+    EliminatedCount = 40;
+    form.UpdateStatus();
+    form.ShowVictory();
+}
