@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 
+// Two passes: what the first pass handles may post events of its own (a control that is
+// shown asks for its repaint that way), and those are pending too.
 void ProcessMessages()
 {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

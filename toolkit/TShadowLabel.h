@@ -15,6 +15,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect CaptionArea();
+
     QColor m_shadowColour;
     int m_shadowDepth;
+    // Where the letters and their shadow lie, kept for the text, font and size it was
+    // measured for: what is drawn under the label (the victory celebration) repaints small
+    // parts of it many times a second, most of them away from the letters.
+    QRect m_captionArea;
+    QString m_measuredText;
+    QFont m_measuredFont;
+    QRect m_measuredRect;
 };

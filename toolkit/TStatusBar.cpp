@@ -1,6 +1,10 @@
 #include "TStatusBar.h"
 
-TStatusBar::TStatusBar(int panels, int panelWidth, QWidget* parent) : QStatusBar(parent)
+#include <QEvent>
+#include <algorithm>
+
+TStatusBar::TStatusBar(int panels, int panelWidth, QWidget* parent)
+    : QStatusBar(parent), m_panelWidth(panelWidth)
 {
     setSizeGripEnabled(false);
     setContentsMargins(0, 0, 0, 0);
@@ -36,4 +40,25 @@ void TStatusBar::ClearPanels()
 {
     for (QLabel* label : m_panels)
         label->clear();
+}
+
+bool TStatusBar::event(QEvent* event)
+{
+    const bool handled = QStatusBar::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+        FixPanelSizes();
+    return handled;
+}
+
+// Once the bar has laid its panels out, each keeps that size, the last one up to the bar's
+// right end. A widget of fixed size never asks its parent for a new layout, so a new text
+// repaints its own panel and nothing else of the bar.
+void TStatusBar::FixPanelSizes()
+{
+    QLabel* last = m_panels.back();
+    if (last->height() <= 0)
+        return; // not laid out yet
+    for (QLabel* label : m_panels)
+        label->setFixedHeight(label->height());
+    last->setFixedWidth(std::max(m_panelWidth, contentsRect().right() + 1 - last->x()));
 }

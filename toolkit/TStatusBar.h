@@ -17,6 +17,12 @@ public:
     void ClearPanels();
     QLabel* Panel(int panel) const { return m_panels.at(panel); }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void FixPanelSizes();
+
     std::vector<QLabel*> m_panels;
+    int m_panelWidth;
 };
