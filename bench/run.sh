@@ -45,10 +45,11 @@ trap cleanup EXIT
 cd "$scratch"
 
 # ------------------------------------------------ whole programs, side by side ---
-echo "== whole programs: $runs runs each, interleaved (about $((runs * 2 + 2)) minutes)" >&2
+echo "== whole programs: $runs runs each, interleaved (about $(((runs + 1) * 5 / 2)) minutes)" >&2
 "$root/bench/perf/measure.sh" -n "$runs" -w 1 -o "$out/whole" -b floor \
     floor "$floor" \
     game "$game" \
+    floor-wake "$floor wake" \
     floor-clock "$floor clock" \
     dealt "$build/bench/bench-dealt" \
     floor-celebrate "$floor celebrate" \
@@ -69,12 +70,13 @@ for n in $(seq 60 90); do
     xvfb_pid=""
 done
 [ -n "$display" ] || { echo "run.sh: no free display for Xvfb" >&2; exit 2; }
-on_x() { env -i PATH=/usr/bin:/bin HOME="$scratch" LANG=C.UTF-8 DISPLAY="$display" "$@"; }
+x_env=(env -i PATH=/usr/bin:/bin HOME="$scratch" LANG=C.UTF-8 DISPLAY="$display")
+on_x() { "${x_env[@]}" "$@"; }
 
 # ------------------------------------------------ the celebration over a minute ---
 echo "== celebration memory over 60 s" >&2
 rss_kib() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$1/status"; }
-on_x "$build/bench/bench-celebrate" >/dev/null 2>&1 &
+"${x_env[@]}" "$build/bench/bench-celebrate" >/dev/null 2>&1 & # env execs it: $! is its PID
 pid=$!
 : >"$out/celebration-rss.txt"
 elapsed=0

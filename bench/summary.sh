@@ -5,7 +5,9 @@
 set -euo pipefail
 out=$1
 figures=$(cat "$out"/*.txt "$out"/celebration-rss.txt 2>/dev/null | grep -E '^[a-z0-9_]+=' || true)
-value() { sed -n "s/^$1=//p" <<<"$figures" | head -1; }
+# Four significant digits are plenty for figures that move by several per cent.
+short() { awk -v v="$1" 'BEGIN { if (v ~ /^-?[0-9.]+$/) printf "%.4g", v; else printf "%s", v }'; }
+value() { short "$(sed -n "s/^$1=//p" <<<"$figures" | head -1)"; }
 
 # Medians of the measured (not warm-up) runs of one label in runs.tsv.
 median() { # label column
@@ -29,22 +31,24 @@ echo
 row "figure" "floor" "game" "game / floor" "to reach"
 row "---" "---" "---" "---" "---"
 
-fm=$(median floor map_ms) gm=$(median game map_ms)
+fm=$(short "$(median floor map_ms)") gm=$(short "$(median game map_ms)")
 row "start-up: exec to first window mapped (ms)" "$fm" "$gm" "$(ratio "$gm" "$fm")" "<= 1.2 x"
 fr=$(median floor rss_kib) gr=$(median game rss_kib) dr=$(median dealt rss_kib)
 row "memory 3 s after the window maps (MiB RSS)" "$(mib "$fr")" "$(mib "$gr")" "$(ratio "$gr" "$fr")" "<= 1.25 x"
 row "memory after a deal (MiB RSS)" "$(mib "$fr")" "$(mib "$dr")" "$(ratio "$dr" "$fr")" "<= 1.4 x"
-row "idle CPU before the first deal (ms / 10 s)" "$(median floor idle_cpu_ms)" \
-    "$(median game idle_cpu_ms)" "-" "0"
-fc=$(median floor-clock idle_cpu_ms) dc=$(median dealt idle_cpu_ms)
+row "idle CPU before the first deal (ms / 10 s)" "$(short "$(median floor idle_cpu_ms)")" \
+    "$(short "$(median game idle_cpu_ms)")" "-" "0"
+row "a timer waking each second and doing nothing (ms / 10 s): what 10 wake-ups cost here" \
+    "$(short "$(median floor-wake idle_cpu_ms)")" "-" "-" "-"
+fc=$(short "$(median floor-clock idle_cpu_ms)") dc=$(short "$(median dealt idle_cpu_ms)")
 row "idle CPU, game dealt, clock running (ms / 10 s; floor: one label set each second)" \
     "$fc" "$dc" "$(ratio "$dc" "$fc")" "<= 5 ms"
 row "clock tick: area repainted (px; floor: the clock panel)" "$(value clock_panel_px)" \
     "$(value clock_painted_px_median)" "-" "its panel only (ticks outside: $(value clock_ticks_painting_outside))"
-fce=$(median floor-celebrate idle_cpu_ms) ce=$(median celebrate idle_cpu_ms)
+fce=$(short "$(median floor-celebrate idle_cpu_ms)") ce=$(short "$(median celebrate idle_cpu_ms)")
 row "celebration CPU (ms / 10 s; floor: the same picture drawn at the same rhythm)" \
     "$fce" "$ce" "$(ratio "$ce" "$fce")" "<= 3 x"
-row "celebration tick in-process (us; floor: drawing alone on plain images)" \
+row "celebration tick inside the program, timer and event loop left out (us; floor: its drawing alone on plain images)" \
     "$(value celebration_drawing_alone_cpu_us)" "$(value celebration_tick_cpu_us_median)" \
     "$(ratio "$(value celebration_tick_cpu_us_median)" "$(value celebration_drawing_alone_cpu_us)")" "-"
 row "celebration tick: area repainted (px; floor: the new picture)" \
@@ -72,7 +76,7 @@ row "drag: area repainted per move (px; floor: the card's old and new area)" \
 
 for scale in 1x 2x; do
     f=$(grep -E '^rhythm_' "$out/rhythm-$scale.txt" || true)
-    get() { sed -n "s/^$1=//p" <<<"$f"; }
+    get() { short "$(sed -n "s/^$1=//p" <<<"$f")"; }
     row "deal at scale $scale: first card placed to last card painted (ms)" "1400" \
         "$(get rhythm_total_ms)" "$(ratio "$(get rhythm_total_ms)" 1400)" "about 1.4 s"
     row "deal at scale $scale: interval between cards, median / max (ms)" "50" \
