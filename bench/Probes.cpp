@@ -68,10 +68,6 @@ void DealSeeded(TForm1& form)
     QTest::qWait(100);
 }
 
-} // namespace
-
-namespace {
-
 // What Qt itself allocates to move a control by the steps of the drag, outside any handler.
 double ControlMoveAllocations(QWidget* card, int moves)
 {
