@@ -167,14 +167,16 @@ void ProbeClock(TForm1& form, int ticks)
     TPaintRecorder recorder(&form);
     QLabel* panel = form.StatusBar->Panel(4);
     const double start = StartTime;
-    std::vector<double> painted;
+    std::vector<double> painted, cpu;
     long outside = 0;
     QStringList widgets;
     for (int k = 1; k <= ticks; ++k) {
         Seams::Now = [start, k] { return start + k / 86400.0; };
         recorder.Reset();
+        const double before = ThreadCpuMicroseconds();
         form.TimerTempoTimer();
         FlushPaints(recorder);
+        cpu.push_back(ThreadCpuMicroseconds() - before);
         painted.push_back(TPaintRecorder::Area(recorder.Painted()));
         outside += !(recorder.Painted() - InWindow(panel, panel->rect(), &form)).isEmpty();
         for (const QString& name : recorder.PaintedWidgets())
@@ -185,6 +187,7 @@ void ProbeClock(TForm1& form, int ticks)
     Print("clock_painted_px_median", Median(painted));
     Print("clock_panel_px", double(panel->width()) * panel->height());
     Print("clock_ticks_painting_outside", outside);
+    Print("clock_tick_cpu_us_median", Median(cpu));
     std::printf("clock_painted_widgets=%s\n", qPrintable(widgets.join(QLatin1Char(','))));
 }
 

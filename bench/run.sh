@@ -27,7 +27,7 @@ out=$(cd "$out" && pwd)
 build="$root/build-bench"
 jobs=$(nproc)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DOMBRISA_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target ombrisarivodozo bench-dealt bench-celebrate bench-probe >/dev/null
+cmake --build "$build" -j"$jobs" --target ombrisarivodozo bench-dealt bench-celebrate bench-probe bench-wake >/dev/null
 cmake -S "$root/bench/perf/floor" -B "$build/floor" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/floor" -j"$jobs" >/dev/null
 floor="$build/floor/perf-floor"
@@ -54,6 +54,10 @@ echo "== whole programs: $runs runs each, interleaved (about $(((runs + 1) * 5 /
     dealt "$build/bench/bench-dealt" \
     floor-celebrate "$floor celebrate" \
     celebrate "$build/bench/bench-celebrate" >"$out/whole.txt" 2>"$out/whole.log"
+
+# ------------------------------------------- what a wake-up costs on this machine ---
+echo "== a program with no framework, waking each second for 30 s" >&2
+"$build/bench/bench-wake" 30 >"$out/wake.txt"
 
 # ----------------------------------------------------- a private X server ---
 display=""

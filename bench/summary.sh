@@ -38,11 +38,15 @@ row "memory 3 s after the window maps (MiB RSS)" "$(mib "$fr")" "$(mib "$gr")" "
 row "memory after a deal (MiB RSS)" "$(mib "$fr")" "$(mib "$dr")" "$(ratio "$dr" "$fr")" "<= 1.4 x"
 row "idle CPU before the first deal (ms / 10 s)" "$(short "$(median floor idle_cpu_ms)")" \
     "$(short "$(median game idle_cpu_ms)")" "-" "0"
-row "a timer waking each second and doing nothing (ms / 10 s): what 10 wake-ups cost here" \
+row "a program with no framework waking each second, C and poll() (ms / 10 s): this machine's wake-ups" \
+    "$(value wake_cpu_ms_per_10s)" "-" "-" "-"
+row "a Qt timer waking each second and doing nothing (ms / 10 s): what 10 wake-ups cost in Qt here" \
     "$(short "$(median floor-wake idle_cpu_ms)")" "-" "-" "-"
 fc=$(short "$(median floor-clock idle_cpu_ms)") dc=$(short "$(median dealt idle_cpu_ms)")
 row "idle CPU, game dealt, clock running (ms / 10 s; floor: one label set each second)" \
     "$fc" "$dc" "$(ratio "$dc" "$fc")" "<= 5 ms"
+row "clock tick inside the program, timer and event loop left out (us)" "-" \
+    "$(value clock_tick_cpu_us_median)" "-" "-"
 row "clock tick: area repainted (px; floor: the clock panel)" "$(value clock_panel_px)" \
     "$(value clock_painted_px_median)" "-" "its panel only (ticks outside: $(value clock_ticks_painting_outside))"
 fce=$(short "$(median floor-celebrate idle_cpu_ms)") ce=$(short "$(median celebrate idle_cpu_ms)")
@@ -51,6 +55,10 @@ row "celebration CPU (ms / 10 s; floor: the same picture drawn at the same rhyth
 row "celebration tick inside the program, timer and event loop left out (us; floor: its drawing alone on plain images)" \
     "$(value celebration_drawing_alone_cpu_us)" "$(value celebration_tick_cpu_us_median)" \
     "$(ratio "$(value celebration_tick_cpu_us_median)" "$(value celebration_drawing_alone_cpu_us)")" "-"
+tick=$(value celebration_tick_cpu_us_median)
+row "celebration CPU over its ticks' drawing: CPU over 10 s / 200 ticks drawn inside the program" "-" \
+    "$ce / $(awk -v t="$tick" 'BEGIN { printf "%.4g", t * 200 / 1000 }')" \
+    "$(awk -v c="$ce" -v t="$tick" 'BEGIN { if (t > 0) printf "%.2f", c / (t * 200 / 1000); else print "-" }')" "<= 3 x"
 row "celebration tick: area repainted (px; floor: the new picture)" \
     "$(value celebration_picture_px)" "$(value celebration_painted_px_median)" "-" \
     "the picture only (ticks outside: $(value celebration_ticks_painting_outside))"

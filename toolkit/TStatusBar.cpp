@@ -14,6 +14,7 @@ TStatusBar::TStatusBar(int panels, int panelWidth, QWidget* parent)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
+        label->setAutoFillBackground(true); // a new text redraws this panel alone
         const bool last = i == panels - 1;
         if (last)
             label->setMinimumWidth(panelWidth);

@@ -100,8 +100,9 @@ void TestRepaint::clockTickRedrawsItsPanel()
         QVERIFY(!log.Painted.isEmpty());
         QVERIFY2((log.Painted - InWindow(clock, clock->rect())).isEmpty(),
                  qPrintable(game.Panel(4)));
-        for (int i = 0; i < 4; ++i)
-            QVERIFY(!log.Events.contains(QStringLiteral("paint Panel%1").arg(i)));
+        // The panel fills its own background, so neither the other panels nor the bar and
+        // the window beneath it are drawn again.
+        QCOMPARE(log.Events.filter(QStringLiteral("paint ")), QStringList{"paint Panel4"});
     }
 }
 
