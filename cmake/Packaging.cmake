@@ -23,11 +23,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # dpkg-shlibdeps (from dpkg-dev) names every library the program links, libqt6svg6 among
 # them; without it, the Qt libraries are named here.
 find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
+# The windows are laid out to Liberation Sans's widths (the About window's "Home Page -
+# E-mail" line is tight), so the font comes with the game.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 if(DPKG_SHLIBDEPS_PROGRAM)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4)")
+    string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), ")
 endif()
 # The About window's links open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
-          desktop-file-utils appstream groff-base "$@")
+          fonts-liberation2 desktop-file-utils appstream groff-base "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

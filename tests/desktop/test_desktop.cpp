@@ -317,9 +317,10 @@ void TestDesktop::debianPackage()
           QStringLiteral("Description: pyramid patience")})
         QVERIFY2(control.contains(field), qPrintable(field + " is not in\n" + control));
     const QString depends = control.section(QStringLiteral("Depends: "), 1).section('\n', 0, 0);
-    for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6"})
-        QVERIFY2(depends.contains(QLatin1String(library)),
-                 qPrintable(QLatin1String(library) + " missing from: " + depends));
+    for (const char* package :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "fonts-liberation2"})
+        QVERIFY2(depends.contains(QLatin1String(package)),
+                 qPrintable(QLatin1String(package) + " missing from: " + depends));
 
     // The package holds the installed files under /usr, and its stripped program still
     // carries the file version the About window shows.
