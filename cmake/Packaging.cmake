@@ -20,12 +20,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# dpkg-shlibdeps (from dpkg-dev) names every library the program links, libqt6svg6 among
-# them; without it, the Qt libraries are named here.
-find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 # The windows are laid out to Liberation Sans's widths (the About window's "Home Page -
 # E-mail" line is tight), so the font comes with the game.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# dpkg-shlibdeps (from dpkg-dev) names every library the program links, libqt6svg6 among
+# them; without it, the Qt libraries are named here.
+find_program(DPKG_SHLIBDEPS_PROGRAM dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS_PROGRAM)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
