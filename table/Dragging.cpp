@@ -22,7 +22,7 @@ TImageVesk* Card(TImage* sender)
 
 void TFormTable::ImageMouseDown(TImage* sender, Qt::MouseButton, QPoint)
 {
-    if (Dealing)
+    if (Dealing || IsBuriedWasteCard(Card(sender)))
         return;
     Dragging = true;
     sender->raise();
@@ -33,7 +33,7 @@ void TFormTable::ImageMouseDown(TImage* sender, Qt::MouseButton, QPoint)
 
 void TFormTable::ImageMouseMove(TImage* sender, QPoint)
 {
-    if (!Dragging || Dealing)
+    if (!Dragging || Dealing || IsBuriedWasteCard(Card(sender)))
         return;
     const QPoint cursor = Seams::CursorPos();
     sender->move(sender->Left() + cursor.x() - DragX, sender->Top() + cursor.y() - DragY);
@@ -46,7 +46,7 @@ void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 {
     Dragging = false;
     TImageVesk* dropped = Card(sender);
-    if (Dealing || WaitsForRelease(dropped))
+    if (!CanBePlayed(dropped))
         return;
     const QPoint at = dropped->pos();
     const bool fromWaste = IsWasteName(dropped->objectName());

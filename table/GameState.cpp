@@ -1,5 +1,7 @@
 #include "GameState.h"
 
+#include "Cards.h"
+
 #include <algorithm>
 
 std::array<std::array<TCardRef, Rows + 1>, Rows + 1> Slots;
@@ -33,4 +35,14 @@ bool WaitsForRelease(const TImageVesk* card)
 {
     return std::any_of(PendingRelease.begin(), PendingRelease.end(),
                        [card](const TPendingRelease& request) { return request.Image == card; });
+}
+
+bool IsBuriedWasteCard(const TImageVesk* card)
+{
+    return IsWasteName(card->objectName()) && card->objectName() != WasteName(WasteCount);
+}
+
+bool CanBePlayed(const TImageVesk* card)
+{
+    return !Dealing && !WaitsForRelease(card) && !IsBuriedWasteCard(card);
 }

@@ -29,7 +29,7 @@ void TFormTable::ImageClick(TImage* sender)
 void TFormTable::ImageDblClick(TImage* sender)
 {
     auto* card = static_cast<TImageVesk*>(sender);
-    if (Dealing || WaitsForRelease(card))
+    if (!CanBePlayed(card))
         return;
     const bool fromWaste = IsWasteName(card->objectName());
 

@@ -30,6 +30,8 @@ private slots:
     void wasteNameFreeWhileReleasePending();
     void cardGoneDuringSlide_data();
     void cardGoneDuringSlide();
+    void buriedWasteCardDuringSlide_data();
+    void buriedWasteCardDuringSlide();
 };
 
 namespace {
@@ -388,6 +390,58 @@ void TestMoves::cardGoneDuringSlide()
         QCOMPARE(EliminatedCount, 2);
         QVERIFY(!game.Slot(7, deal.a) && !game.Slot(7, deal.b));
     }
+}
+
+void TestMoves::buriedWasteCardDuringSlide_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("click") << "click";
+    QTest::newRow("drop on a pyramid partner") << "drop";
+    QTest::newRow("double-click on a Re") << "double-click";
+}
+
+// The top waste card slides back from far away, and the card beneath lies exposed on the
+// waste: it takes part in nothing, and the top card is still drawn on top at the end.
+void TestMoves::buriedWasteCardDuringSlide()
+{
+    QFETCH(QString, action);
+    int column = 0;
+    const unsigned seed = SeedWhere([&](const TDeck& d) {
+        if (action == "double-click")
+            return IsRe(d[0]) && !IsRe(d[1]);
+        column = Row7Column(d, [&](int card) { return PairValues(card, d[0]); });
+        return column > 0 && !IsRe(d[1]);
+    });
+    TGameDriver game;
+    game.Deal(seed);
+    game.Click(game.Stock());
+    game.Click(game.Stock());
+    const QList<int> stockBefore = StockList;
+    QWidget* table = game.Form().PanelGioco;
+    const QPoint onWaste = QPoint(88, 19) + QPoint(28, 40);
+    int pauses = 0;
+    Seams::Sleep = [&](int) {
+        if (++pauses != 1)
+            return;
+        QCOMPARE(table->childAt(onWaste), game.Waste(1));
+        if (action == "click")
+            game.Click(table, onWaste);
+        else if (action == "drop")
+            game.Drag(game.Waste(1), SlotPos[7][column]);
+        else
+            game.DoubleClick(table, onWaste);
+    };
+    game.Drag(game.Waste(2), QPoint(400, 380));
+    game.SettleReleases();
+    QVERIFY(pauses > 1);
+    QCOMPARE(EliminatedCount, 0);
+    QCOMPARE(StockList, stockBefore);
+    QCOMPARE(WasteCount, 2);
+    QCOMPARE(CountImages("cartamazzo"), 2);
+    QCOMPARE(game.Waste(1)->pos(), QPoint(88, 19));
+    QCOMPARE(table->childAt(onWaste), game.Waste(2));
+    if (column > 0)
+        QVERIFY(game.Slot(7, column));
 }
 
 int RunMoveTests(int argc, char** argv)
