@@ -8,13 +8,14 @@ int RunStockTests(int argc, char** argv);
 int RunMoveTests(int argc, char** argv);
 int RunWholeGameTests(int argc, char** argv);
 int RunRepaintTests(int argc, char** argv);
+int RunTableBehaviourTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     int failed = 0;
     for (auto run : {RunRulesTests, RunDealTests, RunStockTests, RunMoveTests, RunWholeGameTests,
-                     RunRepaintTests})
+                     RunRepaintTests, RunTableBehaviourTests})
         failed += run(argc, argv);
     return failed;
 }
