@@ -91,15 +91,17 @@ void TForm1::FormCreate()
     Won = false;
 }
 
+// A window closed once takes no further close: the desktop may ask again (a log-out, then
+// a termination signal), and the game must not be counted and saved twice.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (Dealing) {
-        AbortDeal(); // the deal closes the window as soon as it can stop
-        event->ignore();
-        return;
-    }
+    if (m_closed)
+        return event->accept();
+    if (PutOffCloseDuringDeal())
+        return event->ignore();
     bool CanClose = true;
     FormCloseQuery(CanClose);
+    m_closed = CanClose;
     event->setAccepted(CanClose);
 }
 

@@ -43,4 +43,6 @@ private:
     void CreateMenu();
     QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                      void (TForm1::*handler)());
+
+    bool m_closed = false;
 };

@@ -41,8 +41,8 @@ void TFormTable::Nuovapartita1Click()
         StatusBar->ClearPanels();
         BtnGiraMazzo->hide();
         ProcessMessages();
-        if (m_closeAfterDeal)
-            return FinishAbortedDeal(false);
+        if (ClosedDuringDeal(false))
+            return;
 
         CountLostGame();
         const TDeck deck = ShuffledDeck(Seams::Random);
@@ -65,16 +65,16 @@ void TFormTable::Nuovapartita1Click()
                 TImageVesk* card = NewCardImage(PyramidName(r, c), SlotPos[r][c], -1);
                 Slots[r][c] = card;
                 card->OnClick = [this](TImage* sender) { ImageClick(sender); };
-                if (DealPauseAborted())
-                    return FinishAbortedDeal(true);
+                if (DealPauseClosed())
+                    return;
             }
         for (int c = 1; c <= Rows; ++c) {
             const int n = PoolList.takeFirst();
             TImageVesk* card = NewCardImage(PyramidName(Rows, c), SlotPos[Rows][c], n);
             Slots[Rows][c] = card;
             MakePlayable(card);
-            if (DealPauseAborted())
-                return FinishAbortedDeal(true);
+            if (DealPauseClosed())
+                return;
         }
 
         WasteCount = 0;
@@ -94,21 +94,35 @@ void TFormTable::Nuovapartita1Click()
     }
 }
 
-bool TFormTable::DealPauseAborted()
+bool TFormTable::DealPauseClosed()
 {
     PauseThenProcess(DealPause);
-    return m_closeAfterDeal;
+    return ClosedDuringDeal(true);
 }
 
-// The window was asked to close while the deal ran: it closes now. Once the old game has
-// been counted, there is no game on the table that a close could count again.
-void TFormTable::FinishAbortedDeal(bool oldGameCounted)
+bool TFormTable::PutOffCloseDuringDeal()
 {
-    if (oldGameCounted) {
-        NoGame = true;
-        Won = false;
-    }
-    Dealing = false;
+    if (!Dealing || m_dealCloses)
+        return false;
+    m_closeAfterDeal = true;
+    return true;
+}
+
+// Carries out a close asked for during the deal; true when the window closed. Once the
+// old game has been counted, the table holds no game that the close could count again. A
+// refused close (the statistics could not be written) leaves the window open, and the deal
+// goes on to lay out a whole new game.
+bool TFormTable::ClosedDuringDeal(bool oldGameCounted)
+{
+    if (!m_closeAfterDeal)
+        return false;
     m_closeAfterDeal = false;
-    close();
+    const bool noGame = NoGame;
+    NoGame = noGame || oldGameCounted;
+    m_dealCloses = true;
+    const bool closed = close();
+    m_dealCloses = false;
+    if (!closed)
+        NoGame = noGame;
+    return closed;
 }

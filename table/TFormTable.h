@@ -59,9 +59,9 @@ protected:
     // Statistics: the main window counts the game on the table.
     virtual void CountLostGame() {}
     virtual void CountWonGame() {}
-    // A close that arrives while a deal places its cards: the deal stops and closes the
-    // window once it has returned from its message processing.
-    void AbortDeal() { m_closeAfterDeal = true; }
+    // A close that arrives while a deal places its cards waits for the deal's next pause,
+    // where the deal carries it out; true when the close was put off that way.
+    bool PutOffCloseDuringDeal();
 
 private:
     void CreateControls();
@@ -76,9 +76,10 @@ private:
     void ReleasePyramid();
     void RemoveTopWasteEntry();
     void CardsEliminated(int count);
-    bool DealPauseAborted();
-    void FinishAbortedDeal(bool oldGameCounted);
+    bool DealPauseClosed();
+    bool ClosedDuringDeal(bool oldGameCounted);
     void PaintVictoryPicture();
 
-    bool m_closeAfterDeal = false;
+    bool m_closeAfterDeal = false; // a close waits for the deal's next pause
+    bool m_dealCloses = false;     // the deal is carrying out that close
 };

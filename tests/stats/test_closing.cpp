@@ -1,0 +1,146 @@
+// Closing the main window where it can go wrong: a second close request after the window
+// has closed, and a close during a deal whose statistics write fails.
+#include "GameDriver.h"
+#include "GameState.h"
+#include "Random.h"
+#include "Seams.h"
+#include "Shuffle.h"
+#include "StatsHelpers.h"
+#include "TFileSizeLimit.h"
+#include "TStatusBar.h"
+#include "TerminationSignals.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+
+class TestClosing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondCloseCountsNothing_data();
+    void secondCloseCountsNothing();
+    void refusedCloseDuringDeal_data();
+    void refusedCloseDuringDeal();
+};
+
+void TestClosing::secondCloseCountsNothing_data()
+{
+    QTest::addColumn<QString>("requests");
+    QTest::newRow("Esc, then a close from the session") << "esc-close";
+    QTest::newRow("Esc, then the close box") << "esc-close-box";
+    QTest::newRow("SIGTERM and SIGHUP together") << "signals";
+    QTest::newRow("both signals with the statistics window open") << "signals-modal";
+}
+
+// The game on the table is counted and saved by the first close only.
+void TestClosing::secondCloseCountsNothing()
+{
+    QFETCH(QString, requests);
+    TGameDriver game;
+    TForm1& form = game.Form();
+    CloseOnTermination(&form);
+    PlayTo(game, 3);
+    const auto bothSignals = [] {
+        raise(SIGTERM);
+        raise(SIGHUP);
+    };
+    if (requests.startsWith("esc")) {
+        game.Key(Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCloseEvent closeBox; // what the window system sends for the close box
+        if (requests == "esc-close-box")
+            QCoreApplication::sendEvent(form.windowHandle(), &closeBox);
+        else
+            form.close();
+    } else if (requests == "signals") {
+        bothSignals();
+    } else {
+        const TModalAnswer answer([&](QWidget*) {
+            bothSignals();
+            QTest::qWait(50);
+        });
+        game.Key(Qt::Key_F3);
+    }
+    QTRY_VERIFY(!form.isVisible());
+    QTest::qWait(50); // whatever else was asked for has been handled
+    QCOMPARE(Stats, PlusLost({}, 3));
+    QCOMPARE(ReadFile(StatsFileOf(game)).toHex(' '), StatsToBytes(PlusLost({}, 3)).toHex(' '));
+}
+
+void TestClosing::refusedCloseDuringDeal_data()
+{
+    QTest::addColumn<int>("eliminated"); // in the game before the deal; -1: no game yet
+    QTest::addColumn<int>("closeAt");    // 0: before the old game is counted; n: pause n
+    QTest::newRow("first deal, close at the first card") << -1 << 1;
+    QTest::newRow("over a game, close before it is counted") << 5 << 0;
+    QTest::newRow("over a game, close at the first card") << 5 << 1;
+    QTest::newRow("over a game, close at the last card") << 5 << 28;
+}
+
+// The statistics cannot be written, so the window stays open: the deal goes on to a whole
+// new game, and every game is counted exactly once.
+void TestClosing::refusedCloseDuringDeal()
+{
+    QFETCH(int, eliminated);
+    QFETCH(int, closeAt);
+    RandSeed(7);
+    const TDeck deck = ShuffledDeck(RandomBelow);
+    TGameDriver game;
+    if (eliminated >= 0)
+        PlayTo(game, eliminated);
+    const TStats before = Stats;
+    const TStats oldGameCounted = eliminated >= 0 ? PlusLost(before, eliminated) : before;
+    TErrorLog errors;
+    int pauses = 0;
+    Seams::Sleep = [&](int) {
+        if (++pauses == closeAt)
+            game.Key(Qt::Key_Escape);
+    };
+    if (closeAt == 0)
+        QTimer::singleShot(0, &game.Form(), [&] { game.Key(Qt::Key_Escape); });
+    {
+        const TFileSizeLimit noRoom(0);
+        game.Deal(7);
+    }
+    QCOMPARE(errors.Messages(), QStringList{QStringLiteral("I/O error %1.").arg(EFBIG)});
+    QVERIFY(game.Form().isVisible());
+    QCOMPARE(pauses, 28);
+    QCOMPARE(Stats, oldGameCounted);
+
+    // The table is the deal's new game, as any deal leaves it.
+    QVERIFY(!NoGame && !Won && !Dealing);
+    QCOMPARE(StockList, QList<int>(deck.begin(), deck.begin() + 12));
+    QCOMPARE(PoolList, QList<int>(deck.begin() + 19, deck.end()));
+    QCOMPARE(WasteCount, 0);
+    QCOMPARE(EliminatedCount, 0);
+    QCOMPARE(HiddenCount, 33);
+    QCOMPARE(TurnCount, 0);
+    for (int r = 1; r <= 7; ++r)
+        for (int c = 1; c <= r; ++c)
+            QVERIFY(game.Slot(r, c));
+    const QStringList starting = {" Eliminated: 0", " Remains: 33", " In pack: 12", " Turns: 0",
+                                  " Time: 0.00.00"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(game.Panel(i), starting[i]);
+    QVERIFY(game.Form().TimerTempo->isActive());
+    game.Click(game.Stock());
+    QCOMPARE(game.Waste(1)->CardNumber, deck[0]);
+
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QCOMPARE(ReadFile(StatsFileOf(game)).toHex(' '),
+             StatsToBytes(PlusLost(oldGameCounted, 0)).toHex(' '));
+}
+
+int RunClosingTests(int argc, char** argv)
+{
+    TestClosing tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_closing.moc"
