@@ -1,5 +1,6 @@
 #include "TFormAbout.h"
 
+#include "ApplicationTitle.h"
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "TImage.h"
@@ -186,7 +187,7 @@ void TFormAbout::LabelHomepage2Click(QObject*)
 void TFormAbout::LabelEmailClick(QObject*)
 {
     const QString mail = QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
-                         QStringLiteral("Email inviata da ") +
-                         QGuiApplication::applicationDisplayName() + QStringLiteral("&Body=");
+                         QStringLiteral("Email inviata da ") + ApplicationTitle() +
+                         QStringLiteral("&Body=");
     Seams::Shell(QStringLiteral("xdg-open"), {mail});
 }

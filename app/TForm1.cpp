@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "ApplicationTitle.h"
 #include "GameState.h"
 #include "Random.h"
 #include "Seams.h"
@@ -79,7 +80,7 @@ void TForm1::CreateMenu()
 
 void TForm1::FormCreate()
 {
-    QGuiApplication::setApplicationDisplayName(windowTitle());
+    SetApplicationTitle(windowTitle());
     LoadStats(StartDir);
     ClearTableRefs();
     StatusBar->ClearPanels();

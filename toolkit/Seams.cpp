@@ -1,9 +1,10 @@
 #include "Seams.h"
 
+#include "ApplicationTitle.h"
 #include "DateTime.h"
 #include "Random.h"
-#include "TImage.h"
 #include "THelpViewer.h"
+#include "TImage.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -35,8 +36,8 @@ bool AskYesNo(const QString& caption, const QString& text)
 
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

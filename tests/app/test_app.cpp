@@ -1,9 +1,11 @@
 // The main window as the player meets it: its layout, its menu and keys, help and closing.
+#include "ApplicationTitle.h"
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Seams.h"
 #include "Stats.h"
 #include "TBevelPanel.h"
+#include "THelpViewer.h"
 #include "TShadowLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
@@ -11,11 +13,15 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
+#include <functional>
+#include <qpa/qplatformwindow.h>
 
 class TestApp : public QObject
 {
@@ -30,6 +36,8 @@ private slots:
     void helpReachesTheViewer();
     void terminationClosesAndSaves_data();
     void terminationClosesAndSaves();
+    void windowTitlesAsTheDesktopShowsThem_data();
+    void windowTitlesAsTheDesktopShowsThem();
 };
 
 void TestApp::windowLayout()
@@ -37,7 +45,7 @@ void TestApp::windowLayout()
     TGameDriver game;
     TForm1& form = game.Form();
     QCOMPARE(form.windowTitle(), QStringLiteral("Ombrisa Rivodozo"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), form.windowTitle());
+    QCOMPARE(ApplicationTitle(), form.windowTitle());
     QCOMPARE(form.windowIcon().availableSizes(),
              QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
     QCOMPARE(form.PanelGioco->size(), QSize(515, 411));
@@ -163,6 +171,92 @@ void TestApp::terminationClosesAndSaves()
     const TStats saved = StatsFromBytes(file.readAll());
     QCOMPARE(saved[1], 1);
     QCOMPARE(saved[2], 1);
+}
+
+namespace {
+
+// The title the desktop shows: Qt's X11 and Wayland windows pass a window's title through
+// QPlatformWindow::formatWindowTitle, which adds the application's display name when one is
+// set. The offscreen platform skips that step, so the test takes it here.
+struct TPlatformTitle : QPlatformWindow
+{
+    static QString Of(const QWidget* window)
+    {
+        return formatWindowTitle(window->windowHandle()->title(), QStringLiteral(" \u2014 "));
+    }
+};
+
+// Runs `open`, hands the modal window it shows to `check`, and closes that window.
+void WithModalOpen(const std::function<void()>& open, const std::function<void(QWidget&)>& check)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        poll.stop();
+        check(*modal);
+        modal->close();
+    });
+    poll.start();
+    open();
+    QVERIFY(!poll.isActive());
+}
+
+} // namespace
+
+void TestApp::windowTitlesAsTheDesktopShowsThem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("main window") << "main window"
+                                 << "Ombrisa Rivodozo";
+    QTest::newRow("About") << "About"
+                           << "About";
+    QTest::newRow("statistics") << "Statistics"
+                                << "Statistics";
+    QTest::newRow("reset question") << "Confirm"
+                                    << "Confirm";
+    QTest::newRow("error box: the application's title") << "error box"
+                                                        << "Ombrisa Rivodozo";
+    QTest::newRow("help viewer: its file's title") << "help viewer"
+                                                   << "Ombrisa Rivodozo Help";
+}
+
+// Each window's title reaches the desktop exactly as the window sets it.
+void TestApp::windowTitlesAsTheDesktopShowsThem()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    TGameDriver game;
+    QString shown;
+    const auto read = [&](QWidget& opened) { shown = TPlatformTitle::Of(&opened); };
+    if (window == QLatin1String("main window")) {
+        read(game.Form());
+    } else if (window == QLatin1String("About")) {
+        WithModalOpen([&] { game.Form().About1->trigger(); }, read);
+    } else if (window == QLatin1String("Statistics")) {
+        WithModalOpen([&] { game.Key(Qt::Key_F3); }, read);
+    } else if (window == QLatin1String("Confirm")) {
+        WithModalOpen([&] { game.Key(Qt::Key_F4); }, read);
+    } else if (window == QLatin1String("error box")) {
+        WithModalOpen([] { Seams::ErrorBox(QStringLiteral("Disk full.")); }, read);
+    } else {
+        QFile help(game.Folder() + QStringLiteral("/ombrisarivodozo.hlp"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("@title Ombrisa Rivodozo Help\r\n@topic rules Rules\r\n<p>Rules.</p>\r\n");
+        help.close();
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(game.Folder()));
+        Seams::HelpViewer = THelpViewer::Show;
+        game.Key(Qt::Key_F1);
+        QDir::setCurrent(previous);
+        QVERIFY(THelpViewer::Instance());
+        read(*THelpViewer::Instance());
+        delete THelpViewer::Instance();
+    }
+    QCOMPARE(shown, title);
 }
 
 int RunAppTests(int argc, char** argv)

@@ -81,17 +81,62 @@ bool StatsConsistent(const TStats& record)
     return qint64(record[0]) + record[1] == finished;
 }
 
-// Drives the window with random input drawn from one seed.
+// Where each card image belongs when nothing moves it.
+QString PlaceFault(QWidget* table)
+{
+    if (NoGame || Dealing)
+        return {};
+    for (TImageVesk* image : table->findChildren<TImageVesk*>()) {
+        if (image->IsReleased() || WaitsForRelease(image))
+            continue;
+        const QString name = image->objectName();
+        QPoint home = StockFramePos + QPoint(PileInset, PileInset);
+        if (name.startsWith(QLatin1String("cartamazzo")))
+            home = WasteFramePos + QPoint(PileInset, PileInset);
+        else if (name.startsWith(QLatin1String("img")))
+            home = SlotPos[name[3].digitValue()][name[4].digitValue()];
+        if (image->pos() != home)
+            return QStringLiteral("%1 lies at %2, %3").arg(name).arg(image->x()).arg(image->y());
+    }
+    // What the player sees on the waste is its top card (or a Re that waits to go).
+    const QPoint onWaste = WasteFramePos + QPoint(PileInset + 28, PileInset + 50);
+    auto* shown = qobject_cast<TImageVesk*>(table->childAt(onWaste));
+    if (WasteCount > 0 && shown &&
+        shown->objectName() != QStringLiteral("cartamazzo%1").arg(WasteCount) &&
+        !WaitsForRelease(shown))
+        return QStringLiteral("%1 is drawn on top of the waste").arg(shown->objectName());
+    return {};
+}
+
+
+// The storm's figures over the whole run, printed at its end.
+struct TStormFigures
+{
+    int Seeds = 0;
+    qint64 Events = 0;
+    qint64 EventsInPause = 0; // sent while a deal or a slide paused
+    int Faults = 0;
+};
+TStormFigures Figures;
+
+// Drives the window with random input drawn from one seed: clicks, double-clicks and drags
+// with every button at whatever lies on screen (covered, buried or sliding cards included),
+// keys, and ticks of the window's timers. A pause of the deal or of a slide-back may run
+// one more event in its middle. Time never really passes: a tick is the timer's handler
+// run at a random moment, while its timer runs.
 class TStorm
 {
 public:
     TStorm(TGameDriver& game, unsigned seed) : m_game(game), m_random(seed)
     {
+        ++Figures.Seeds;
         Seams::Confirm = [this](const QString&, const QString&) { return Chance(50); };
         Seams::Sleep = [this](int) {
             if (!m_nested && m_game.Form().isVisible() && Chance(15)) {
                 m_nested = true;
+                ++Figures.EventsInPause;
                 Act();
+                Check(false);
                 m_nested = false;
             }
         };
@@ -100,44 +145,119 @@ public:
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        m_closer.start(5);
+        m_closer.start(0);
     }
+
+    // One event; false once the table is no longer whole.
+    bool Step()
+    {
+        Act();
+        Check(true);
+        return m_fault.isEmpty();
+    }
+    QString Fault() const { return m_fault; }
 
     void Act()
     {
+        ++Figures.Events;
+        ++m_event;
         const int kind = Pick(200);
         if (kind < 40)
-            ClickSomewhere(false);
+            ClickAt(AnyTarget(), false);
         else if (kind < 60)
-            ClickSomewhere(true);
+            ClickAt(AnyTarget(), true);
         else if (kind < 110)
             DragSomething();
-        else if (kind < 150)
+        else if (kind < 140)
             DrawOrTurn();
-        else if (kind < 152)
+        else if (kind < 142)
             m_game.Key(Qt::Key_F2);
-        else if (kind < 155)
+        else if (kind < 145)
             m_game.Key(Chance(50) ? Qt::Key_F3 : Qt::Key_F4);
         else
-            QTest::qWait(Pick(20));
-    }
-
-    void DrawOrTurn()
-    {
-        if (m_game.Stock() && !m_game.Stock()->IsReleased())
-            m_game.Click(m_game.Stock());
-        else if (m_game.Form().BtnGiraMazzo->isVisible())
-            m_game.Click(m_game.Form().BtnGiraMazzo);
+            Tick();
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     bool Chance(int percent) { return Pick(100) < percent; }
 
 private:
+    QWidget* Table() { return m_game.Form().PanelGioco; }
+
+    // The invariants, after a top-level event (where nothing moves) or in a pause.
+    void Check(bool atRest)
+    {
+        if (!m_fault.isEmpty())
+            return;
+        QString fault = TableFault() + WasteFault(Table());
+        if (fault.isEmpty() && atRest)
+            fault = PlaceFault(Table());
+        if (fault.isEmpty() && !StatsConsistent(Stats))
+            fault = QStringLiteral("statistics out of balance");
+        if (!fault.isEmpty()) {
+            ++Figures.Faults;
+            m_fault = QStringLiteral("event %1%2: %3")
+                          .arg(m_event)
+                          .arg(atRest ? QString() : QStringLiteral(" (in a pause)"))
+                          .arg(fault);
+        }
+    }
+
+    // A tick of one of the window's running timers, or only the event loop.
+    void Tick()
+    {
+        TForm1& form = m_game.Form();
+        const int which = Pick(4);
+        if (which == 0 && form.Timer->isActive())
+            form.TimerTimer();
+        else if (which == 1 && form.TimerTempo->isActive())
+            form.TimerTempoTimer();
+        else if (which == 2 && form.TimerVinto->isActive())
+            form.TimerVintoTimer();
+        QCoreApplication::processEvents();
+    }
+
+    void DrawOrTurn()
+    {
+        if (Chance(20))
+            return ClickAt(QPoint(18 + Pick(57), 19 + Pick(150)), Chance(20));
+        if (m_game.Stock() && !m_game.Stock()->IsReleased())
+            m_game.Click(m_game.Stock());
+        else if (m_game.Form().BtnGiraMazzo->isVisible())
+            m_game.Click(m_game.Form().BtnGiraMazzo);
+    }
+
     QPoint AnyPoint() { return QPoint(Pick(515), Pick(448) - 18); }
 
-    // The cards a player can pick up: face-up pyramid cards and the top waste card.
-    std::vector<TImageVesk*> Playable() const
+    // Every card image on the table, whatever its state: covered, buried on the waste,
+    // held, sliding, or counted and waiting for its release.
+    std::vector<TImageVesk*> AllCards()
+    {
+        std::vector<TImageVesk*> cards;
+        for (TImageVesk* image : Table()->findChildren<TImageVesk*>(Qt::FindDirectChildrenOnly))
+            if (!image->IsReleased() && image->isVisible())
+                cards.push_back(image);
+        return cards;
+    }
+
+    // Cards away from their place: held by the mouse or sliding back.
+    std::vector<TImageVesk*> MovingCards()
+    {
+        std::vector<TImageVesk*> moving;
+        for (TImageVesk* card : AllCards()) {
+            const QString name = card->objectName();
+            if (name.startsWith(QLatin1String("img")) &&
+                card->pos() != SlotPos[name[3].digitValue()][name[4].digitValue()])
+                moving.push_back(card);
+            else if (name.startsWith(QLatin1String("cartamazzo")) &&
+                     card->pos() != WasteFramePos + QPoint(PileInset, PileInset))
+                moving.push_back(card);
+        }
+        return moving;
+    }
+
+    // The face-up cards a player can pick up: face-up pyramid cards and the top waste card.
+    std::vector<TImageVesk*> Playable()
     {
         std::vector<TImageVesk*> cards;
         for (int r = 1; r <= Rows; ++r)
@@ -149,8 +269,57 @@ private:
         return cards;
     }
 
+    QPoint PointOn(const QWidget* card) { return card->pos() + QPoint(Pick(57), Pick(103)); }
+
+    // A point on screen: on a playable card, on any card image, on a card that moves or
+    // the place it left, on an uncovered face-down card, or anywhere.
+    QPoint AnyTarget()
+    {
+        const int aim = Pick(100);
+        if (aim < 25) {
+            const std::vector<TImageVesk*> cards = Playable();
+            if (!cards.empty())
+                return PointOn(cards[Pick(int(cards.size()))]);
+        } else if (aim < 50) {
+            const std::vector<TImageVesk*> cards = AllCards();
+            if (!cards.empty())
+                return PointOn(cards[Pick(int(cards.size()))]);
+        } else if (aim < 70) {
+            const std::vector<TImageVesk*> moving = MovingCards();
+            if (!moving.empty()) {
+                TImageVesk* card = moving[Pick(int(moving.size()))];
+                if (Chance(50))
+                    return PointOn(card);
+                const QString name = card->objectName();
+                const QPoint home = name.startsWith(QLatin1String("img"))
+                                        ? SlotPos[name[3].digitValue()][name[4].digitValue()]
+                                        : WasteFramePos + QPoint(PileInset, PileInset);
+                return home + QPoint(Pick(57), Pick(103));
+            }
+        } else if (aim < 85) {
+            for (int r = Rows - 1; r >= 1; --r)
+                for (int c = 1; c <= r; ++c)
+                    if (Slots[r][c] && !Slots[r + 1][c] && !Slots[r + 1][c + 1] && Chance(50))
+                        return SlotPos[r][c] + QPoint(Pick(57), Pick(40));
+        }
+        return AnyPoint();
+    }
+
+    void ClickAt(QPoint at, bool twice)
+    {
+        QWidget* table = Table();
+        if (!table->rect().contains(at))
+            return;
+        QWidget* hit = table->childAt(at) ? table->childAt(at) : table;
+        const QPoint local = hit->mapFrom(table, at);
+        if (twice)
+            m_game.DoubleClick(hit, local);
+        else
+            m_game.Click(hit, local);
+    }
+
     // Where a card would pair, if anywhere.
-    std::optional<QPoint> PartnerOf(const TImageVesk* card) const
+    std::optional<QPoint> PartnerOf(const TImageVesk* card)
     {
         for (const TImageVesk* other : Playable())
             if (other != card && (card->CardNumber + other->CardNumber) % 10 == 0)
@@ -158,50 +327,14 @@ private:
         return std::nullopt;
     }
 
-    // A point on a card most of the time, anywhere on the table otherwise.
-    QPoint Target()
-    {
-        if (Chance(20))
-            return AnyPoint();
-        if (Chance(20))
-            return QPoint(88 + Pick(40), 19 + Pick(40));
-        const int r = 1 + Pick(7), c = 1 + Pick(r);
-        return SlotPos[r][c] + QPoint(Pick(57), Pick(40));
-    }
-
-    void ClickSomewhere(bool twice)
-    {
-        QWidget* table = m_game.Form().PanelGioco;
-        QPoint at = Target();
-        const std::vector<TImageVesk*> cards = Playable();
-        if (twice && !cards.empty() && Chance(50))
-            at = cards[Pick(int(cards.size()))]->pos() + QPoint(20, 20);
-        if (!twice && Chance(60))
-            for (int r = 1; r < Rows; ++r)
-                for (int c = 1; c <= r; ++c)
-                    if (Slots[r][c] && !Slots[r + 1][c] && !Slots[r + 1][c + 1])
-                        at = SlotPos[r][c] + QPoint(20, 20);
-        if (!table->rect().contains(at))
-            return;
-        if (twice)
-            m_game.DoubleClick(table->childAt(at) ? table->childAt(at) : table,
-                               table->childAt(at) ? table->childAt(at)->mapFrom(table, at) : at);
-        else
-            m_game.Click(table->childAt(at) ? table->childAt(at) : table,
-                         table->childAt(at) ? table->childAt(at)->mapFrom(table, at) : at);
-    }
-
     void DragSomething()
     {
-        QWidget* table = m_game.Form().PanelGioco;
-        QPoint from = Target();
+        QWidget* table = Table();
+        QPoint from = AnyTarget();
         std::optional<QPoint> partner;
-        const std::vector<TImageVesk*> cards = Playable();
-        if (!cards.empty() && Chance(60)) {
-            TImageVesk* card = cards[Pick(int(cards.size()))];
-            from = card->pos() + QPoint(10, 10);
-            if (const auto to = PartnerOf(card); to && Chance(80))
-                partner = *to + QPoint(10 + Pick(30) - 15, 10 + Pick(30) - 15);
+        if (auto* card = qobject_cast<TImageVesk*>(table->childAt(from)); card && Chance(70)) {
+            if (const auto to = PartnerOf(card))
+                partner = *to + QPoint(Pick(40) - 20, Pick(40) - 20) + (from - card->pos());
         }
         if (!table->rect().contains(from))
             return;
@@ -212,9 +345,11 @@ private:
         m_game.Press(table, from, b);
         for (int step = Pick(4); step >= 0; --step)
             m_game.MoveTo(table, AnyPoint());
-        QPoint to = partner ? *partner : Target();
+        QPoint to = partner ? *partner : AnyTarget();
         to.setX(qBound(0, to.x(), table->width() - 1));
         to.setY(qBound(0, to.y(), table->height() - 1));
+        if (partner)
+            m_game.MoveTo(table, to);
         m_game.Release(table, to, b);
     }
 
@@ -222,7 +357,28 @@ private:
     std::mt19937 m_random;
     QTimer m_closer;
     bool m_nested = false;
+    int m_event = 0;
+    QString m_fault;
 };
+
+// The seeds of a run: 1 to 100, and the seeds that once found a fault; OMBRISA_STORM_SEEDS
+// ("N" or "FIRST-LAST") runs a longer soak instead.
+std::vector<unsigned> StormSeeds()
+{
+    unsigned first = 1, last = 100;
+    const QString soak = qEnvironmentVariable("OMBRISA_STORM_SEEDS");
+    if (!soak.isEmpty()) {
+        const QStringList bounds = soak.split(QLatin1Char('-'));
+        first = bounds.size() == 2 ? bounds[0].toUInt() : 1;
+        last = bounds.last().toUInt();
+    }
+    std::set<unsigned> seeds;
+    for (unsigned seed = first; seed <= last; ++seed)
+        seeds.insert(seed);
+    if (soak.isEmpty())
+        seeds.insert({136, 154});
+    return {seeds.begin(), seeds.end()};
+}
 
 } // namespace
 
@@ -234,12 +390,13 @@ private slots:
     void stormKeepsTableConsistent();
     void closeAtRandomMoment_data();
     void closeAtRandomMoment();
+    void cleanupTestCase();
 };
 
 void TestStorm::stormKeepsTableConsistent_data()
 {
     QTest::addColumn<unsigned>("seed");
-    for (unsigned seed = 1; seed <= 12; ++seed)
+    for (unsigned seed : StormSeeds())
         QTest::addRow("seed %u", seed) << seed;
 }
 
@@ -250,11 +407,8 @@ void TestStorm::stormKeepsTableConsistent()
     TStorm storm(game, seed);
     game.Deal(seed);
     for (int event = 0; event < 400; ++event) {
-        storm.Act();
+        QVERIFY2(storm.Step(), qPrintable(storm.Fault()));
         QVERIFY(game.Form().isVisible());
-        const QString fault = TableFault() + WasteFault(game.Form().PanelGioco);
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("event %1: %2").arg(event).arg(fault)));
-        QVERIFY(StatsConsistent(Stats));
     }
 }
 
@@ -287,6 +441,12 @@ void TestStorm::closeAtRandomMoment()
     QCOMPARE(StatsFromBytes(bytes), Stats);
     QVERIFY(StatsConsistent(Stats));
     QVERIFY(Stats[0] + Stats[1] >= 1); // the game on the table, or an earlier one, counted
+}
+
+void TestStorm::cleanupTestCase()
+{
+    qInfo("storm: %d seeds, %lld events (%lld of them in a pause of a deal or a slide), %d faults",
+          Figures.Seeds, Figures.Events, Figures.EventsInPause, Figures.Faults);
 }
 
 int RunStormTests(int argc, char** argv)
