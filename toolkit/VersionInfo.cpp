@@ -8,14 +8,27 @@
 
 namespace {
 
-constexpr std::uint64_t ElfHeaderSize = 64;
-constexpr std::uint64_t SectionHeaderSize = 64;
 constexpr std::uint32_t SectionNoBits = 8;
 constexpr std::uint16_t ExtendedIndex = 0xFFFF;
 constexpr char SectionName[] = OMBRISA_VERSION_SECTION;
 
-// Reads numbers of the file's byte order from a 64-bit ELF file, every read checked against
-// the file's end, so that a truncated or hostile file only ever gives "no version".
+// Where the fields the reader needs lie in the file header and in a section header of one
+// ELF class; the classes differ in the width of addresses, offsets and sizes, and so in where
+// the fields lie.
+struct TElfLayout
+{
+    std::uint64_t HeaderSize;
+    int Word; // bytes of an offset or a size
+    std::uint64_t SectionTableAt, SectionEntrySizeAt, SectionCountAt, NamesIndexAt;
+    std::uint64_t SectionHeaderSize;
+    std::uint64_t OffsetAt, SizeAt, LinkAt; // within a section header
+};
+
+constexpr TElfLayout Elf32{52, 4, 0x20, 0x2E, 0x30, 0x32, 40, 16, 20, 24};
+constexpr TElfLayout Elf64{64, 8, 0x28, 0x3A, 0x3C, 0x3E, 64, 24, 32, 40};
+
+// Reads numbers of the file's byte order from a 32-bit or 64-bit ELF file, every read checked
+// against the file's end, so that a truncated or hostile file only ever gives "no version".
 class TElfReader
 {
 public:
@@ -25,11 +38,13 @@ public:
     bool Read(std::uint64_t offset, void* data, std::uint64_t size);
     std::optional<std::uint64_t> Number(std::uint64_t offset, int size);
     std::uint64_t Size() const { return m_size; }
+    const TElfLayout& Layout() const { return *m_layout; }
 
 private:
     QFile m_file;
     std::uint64_t m_size = 0;
     bool m_bigEndian = false;
+    const TElfLayout* m_layout = &Elf64;
 };
 
 bool TElfReader::Open()
@@ -43,10 +58,11 @@ bool TElfReader::Open()
                                                      "ELF",
                                                      4) != 0)
         return false;
-    const bool elf64 = ident[4] == 2;
+    const bool knownClass = ident[4] == 1 || ident[4] == 2;
     const bool knownOrder = ident[5] == 1 || ident[5] == 2;
+    m_layout = ident[4] == 1 ? &Elf32 : &Elf64;
     m_bigEndian = ident[5] == 2;
-    return elf64 && knownOrder && m_size >= ElfHeaderSize;
+    return knownClass && knownOrder && m_size >= m_layout->HeaderSize;
 }
 
 bool TElfReader::Read(std::uint64_t offset, void* data, std::uint64_t size)
@@ -78,9 +94,11 @@ struct TSectionHeader
 
 std::optional<TSectionHeader> ReadSectionHeader(TElfReader& elf, std::uint64_t at)
 {
+    const TElfLayout& layout = elf.Layout();
     const auto name = elf.Number(at, 4), type = elf.Number(at + 4, 4);
-    const auto offset = elf.Number(at + 24, 8), size = elf.Number(at + 32, 8);
-    const auto link = elf.Number(at + 40, 4);
+    const auto offset = elf.Number(at + layout.OffsetAt, layout.Word);
+    const auto size = elf.Number(at + layout.SizeAt, layout.Word);
+    const auto link = elf.Number(at + layout.LinkAt, 4);
     if (!name || !type || !offset || !size || !link)
         return std::nullopt;
     return TSectionHeader{std::uint32_t(*name), std::uint32_t(*type), *link, *offset, *size};
@@ -97,9 +115,12 @@ struct TSectionTable
 
 std::optional<TSectionTable> ReadSectionTable(TElfReader& elf)
 {
-    const auto offset = elf.Number(0x28, 8), entrySize = elf.Number(0x3A, 2);
-    const auto count = elf.Number(0x3C, 2), names = elf.Number(0x3E, 2);
-    if (!offset || !entrySize || !count || !names || *entrySize != SectionHeaderSize ||
+    const TElfLayout& layout = elf.Layout();
+    const auto offset = elf.Number(layout.SectionTableAt, layout.Word);
+    const auto entrySize = elf.Number(layout.SectionEntrySizeAt, 2);
+    const auto count = elf.Number(layout.SectionCountAt, 2);
+    const auto names = elf.Number(layout.NamesIndexAt, 2);
+    if (!offset || !entrySize || !count || !names || *entrySize != layout.SectionHeaderSize ||
         *offset == 0)
         return std::nullopt;
     TSectionTable table{*offset, *count, *names};
@@ -113,7 +134,7 @@ std::optional<TSectionTable> ReadSectionTable(TElfReader& elf)
             table.NamesIndex = first->Link;
     }
     const std::uint64_t room = elf.Size() >= table.Offset ? elf.Size() - table.Offset : 0;
-    if (table.Count > room / SectionHeaderSize || table.NamesIndex >= table.Count)
+    if (table.Count > room / layout.SectionHeaderSize || table.NamesIndex >= table.Count)
         return std::nullopt;
     return table;
 }
@@ -147,12 +168,12 @@ std::optional<TFixedFileInfo> FindFileVersion(const QString& fileName)
     const auto table = ReadSectionTable(elf);
     if (!table)
         return std::nullopt;
-    const auto names =
-        ReadSectionHeader(elf, table->Offset + table->NamesIndex * SectionHeaderSize);
+    const std::uint64_t entrySize = elf.Layout().SectionHeaderSize;
+    const auto names = ReadSectionHeader(elf, table->Offset + table->NamesIndex * entrySize);
     if (!names)
         return std::nullopt;
     for (std::uint64_t i = 1; i < table->Count; ++i) {
-        const auto section = ReadSectionHeader(elf, table->Offset + i * SectionHeaderSize);
+        const auto section = ReadSectionHeader(elf, table->Offset + i * entrySize);
         if (!section)
             return std::nullopt;
         if (HasName(elf, *names, section->Name))

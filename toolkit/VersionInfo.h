@@ -1,6 +1,7 @@
 // Stand-ins of the platform's three version-information functions. The version information
-// of a file is the section of its own that the build writes into an executable (an ELF file
-// here, see VersionSection.h); a file without it, or one that cannot be read, has none.
+// of a file is the section of its own that the build writes into an executable (a 32-bit or
+// 64-bit ELF file of either byte order, see VersionSection.h); a file without it, or one that
+// cannot be read, has none.
 #pragma once
 
 #include <QString>

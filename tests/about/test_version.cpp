@@ -24,6 +24,9 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void versionBlock();
+
+private:
+    static void AddDamagedFiles(int bits);
 };
 
 namespace {
@@ -96,39 +99,62 @@ void TestVersion::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("version");
-    const QByteArray elf = MinimalElf(0x00010002, 0x00030004);
     const QByteArray built = FileBytes(QStringLiteral(STAMPED_0_7_0_10));
-    const quint64 huge = ~quint64(0) - 15;
-    QTest::newRow("intact") << elf << "1.2.3.4";
-    QTest::newRow("big-endian") << MinimalElf(0x00010002, 0x00030004, true) << "1.2.3.4";
-    QTest::newRow("counts in the first section")
-        << MinimalElf(0x00010002, 0x00030004, false, true) << "1.2.3.4";
     QTest::newRow("built program intact") << built << "0.7.0.10";
     QTest::newRow("built program cut in half") << built.left(built.size() / 2) << "";
     QTest::newRow("built program, last byte cut") << built.left(built.size() - 1) << "";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("text") << QByteArray(1000, 'x') << "";
-    QTest::newRow("header only") << elf.left(64) << "";
-    QTest::newRow("short of the header") << elf.left(40) << "";
-    QTest::newRow("cut in the section table") << elf.left(200) << "";
-    QTest::newRow("32-bit class") << Patched(elf, Class, 1, 1) << "";
-    QTest::newRow("unknown byte order") << Patched(elf, ByteOrder, 3, 1) << "";
-    QTest::newRow("section table past the end")
-        << Patched(elf, SectionTableOffset, 0x7FFFFFFF, 8) << "";
-    QTest::newRow("section table offset wraps") << Patched(elf, SectionTableOffset, huge, 8) << "";
-    QTest::newRow("no section table") << Patched(elf, SectionTableOffset, 0, 8) << "";
-    QTest::newRow("section entry size 0") << Patched(elf, SectionEntrySize, 0, 2) << "";
-    QTest::newRow("more sections than fit") << Patched(elf, SectionCount, 0xFFFE, 2) << "";
-    QTest::newRow("names index out of range") << Patched(elf, NamesIndex, 7, 2) << "";
-    QTest::newRow("first-section count beyond the file")
-        << Patched(MinimalElf(1, 2, false, true), FirstSectionSize, huge, 8) << "";
-    QTest::newRow("names past the end") << Patched(elf, NamesOffset, huge, 8) << "";
-    QTest::newRow("name runs off the names") << Patched(elf, NamesSize, 20, 8) << "";
-    QTest::newRow("version past the end") << Patched(elf, VersionOffset, 300, 8) << "";
-    QTest::newRow("version offset wraps") << Patched(elf, VersionOffset, huge, 8) << "";
-    QTest::newRow("version section too small") << Patched(elf, VersionSize, 8, 8) << "";
-    QTest::newRow("version section without bytes") << Patched(elf, VersionType, 8, 4) << "";
-    QTest::newRow("wrong tag") << Patched(elf, VersionTag, 'X', 1) << "";
+    QTest::newRow("64-bit file marked 32-bit")
+        << Patched(MinimalElf(1, 2), Fields(64).Class, 1, 1) << "";
+    QTest::newRow("32-bit file marked 64-bit")
+        << Patched(MinimalElf(1, 2, {.Bits = 32}), Fields(32).Class, 2, 1) << "";
+    for (const int bits : {64, 32})
+        AddDamagedFiles(bits);
+}
+
+// The same damage to a file of either class.
+void TestVersion::AddDamagedFiles(int bits)
+{
+    const auto row = [bits](const char* name) -> QTestData& {
+        return QTest::addRow("%d-bit, %s", bits, name);
+    };
+    const TFields at = Fields(bits);
+    const QByteArray elf = MinimalElf(0x00010002, 0x00030004, {.Bits = bits});
+    const QByteArray extended = MinimalElf(1, 2, {.Bits = bits, .Extended = true});
+    const quint64 huge = (~quint64(0) >> (64 - 8 * at.Word)) - 15; // the top of the range
+    row("intact") << elf << "1.2.3.4";
+    row("big-endian") << MinimalElf(0x00010002, 0x00030004, {.Bits = bits, .BigEndian = true})
+                      << "1.2.3.4";
+    row("counts in the first section")
+        << MinimalElf(0x00010002, 0x00030004, {.Bits = bits, .Extended = true}) << "1.2.3.4";
+    row("big-endian, counts in the first section")
+        << MinimalElf(0x00010002, 0x00030004, {.Bits = bits, .BigEndian = true, .Extended = true})
+        << "1.2.3.4";
+    row("header only") << elf.left(at.HeaderSize) << "";
+    row("a byte short of the header") << elf.left(at.HeaderSize - 1) << "";
+    row("cut in the section table") << elf.left(at.NamesSize) << "";
+    row("last byte cut") << elf.left(elf.size() - 1) << "";
+    row("unknown class") << Patched(elf, at.Class, 3, 1) << "";
+    row("unknown byte order") << Patched(elf, at.ByteOrder, 3, 1) << "";
+    row("section table past the end")
+        << Patched(elf, at.SectionTableOffset, 0x7FFFFFFF, at.Word) << "";
+    row("section table at the top") << Patched(elf, at.SectionTableOffset, huge, at.Word) << "";
+    row("no section table") << Patched(elf, at.SectionTableOffset, 0, at.Word) << "";
+    row("section entry size 0") << Patched(elf, at.SectionEntrySize, 0, 2) << "";
+    row("section entry size of the other class")
+        << Patched(elf, at.SectionEntrySize, bits == 64 ? 40 : 64, 2) << "";
+    row("more sections than fit") << Patched(elf, at.SectionCount, 0xFFFE, 2) << "";
+    row("names index out of range") << Patched(elf, at.NamesIndex, 7, 2) << "";
+    row("first-section count beyond the file")
+        << Patched(extended, at.FirstSectionSize, huge, at.Word) << "";
+    row("names past the end") << Patched(elf, at.NamesOffset, huge, at.Word) << "";
+    row("name runs off the names") << Patched(elf, at.NamesSize, 20, at.Word) << "";
+    row("version past the end") << Patched(elf, at.VersionOffset, elf.size() - 4, at.Word) << "";
+    row("version at the top") << Patched(elf, at.VersionOffset, huge, at.Word) << "";
+    row("version section too small") << Patched(elf, at.VersionSize, 8, at.Word) << "";
+    row("version section without bytes") << Patched(elf, at.VersionType, 8, 4) << "";
+    row("wrong tag") << Patched(elf, at.VersionTag, 'X', 1) << "";
 }
 
 void TestVersion::damagedFiles()
