@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -31,16 +34,6 @@ int ReadUpTo(int fd, QByteArray& bytes, int size)
     return error;
 }
 
-// A symbolic link is kept: the new contents go beside the file it points to, also when that
-// file is not there yet.
-QByteArray TargetPath(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return QFile::encodeName(info.canonicalFilePath());
-    return QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
-}
-
 bool CanOpenForWriting(const QByteArray& path)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -50,11 +43,77 @@ bool CanOpenForWriting(const QByteArray& path)
     return true;
 }
 
-mode_t NewFileMode()
+// A rename puts a new file in place of the old one. Everyone else sees the same file only when
+// the name is the file's one and only name (no link to elsewhere, no second hard link), the
+// file is ours (a new file cannot be given to someone else) and it could have been written in
+// place anyway.
+bool CanReplaceWhole(const QByteArray& path, const struct stat& existing)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return existing.st_nlink == 1 && existing.st_uid == ::geteuid() && CanOpenForWriting(path);
+}
+
+using TAttributes = std::map<QByteArray, QByteArray>;
+
+// A file's extended attributes (access lists, security labels, the user's own) by name;
+// nothing when they cannot all be read.
+std::optional<TAttributes> AttributesOf(const QByteArray& path)
+{
+    TAttributes attributes;
+    const ssize_t size = ::llistxattr(path.constData(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
+    QByteArray names(size, '\0');
+    if (::llistxattr(path.constData(), names.data(), size_t(size)) != size)
+        return std::nullopt;
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = ::lgetxattr(path.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            return std::nullopt;
+        QByteArray value(length, '\0');
+        if (::lgetxattr(path.constData(), name.constData(), value.data(), size_t(length)) != length)
+            return std::nullopt;
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+bool SameAttributes(const QByteArray& made, const QByteArray& existing)
+{
+    const auto ours = AttributesOf(made), theirs = AttributesOf(existing);
+    return ours && theirs && *ours == *theirs;
+}
+
+// A new file beside `path` with a name no one uses, made as a plain create would make it with
+// `mode`; -1 when the folder takes no new file.
+int CreateBeside(const QByteArray& path, mode_t mode, QByteArray& name)
+{
+    const QFileInfo info(QFile::decodeName(path));
+    const QString stem = info.absolutePath() + "/." + info.fileName() + ".";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = QFile::encodeName(
+            stem + QString::number(QRandomGenerator::system()->generate() & 0xFFFFFF, 36));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Gives the new file the group and mode of the one it replaces; false when the system leaves
+// the owner, the group or the mode different.
+bool MatchOwnership(int fd, const struct stat& existing)
+{
+    struct stat made;
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_gid != existing.st_gid && ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
+        return false;
+    if (::fchmod(fd, existing.st_mode & 07777) != 0 || ::fstat(fd, &made) != 0)
+        return false;
+    return made.st_uid == existing.st_uid && made.st_gid == existing.st_gid &&
+           (made.st_mode & 07777) == (existing.st_mode & 07777);
 }
 
 // Writes, flushes and closes the new file; 0 or the system's error code.
@@ -76,6 +135,53 @@ void SyncFolder(const QByteArray& path)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Creates the file or empties it, and writes it: the file's name, owner, mode and links stay
+// as they are, while a failed write leaves at most the bytes written before it.
+TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
+{
+    // Not blocking: a pipe at the end of a link must not hang the close.
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return {TReplaceResult::NotCreated};
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {TReplaceResult::NotCreated};
+    }
+    const int error = WriteAndClose(fd, bytes);
+    if (error != 0)
+        return {TReplaceResult::WriteFailed, error};
+    return {TReplaceResult::Replaced};
+}
+
+// Writes the new contents beside the file and renames them into place, so that the file is
+// either as it was or whole. Where the new file cannot be made, or not made like the
+// `existing` one (owner, group, mode, extended attributes), or not put in its place, the file
+// is written in place instead.
+TFileWrite ReplaceWhole(const QByteArray& path, QByteArrayView bytes, const struct stat* existing)
+{
+    QByteArray temporary;
+    const int fd = CreateBeside(path, existing ? 0600 : 0666, temporary);
+    if (fd < 0)
+        return WriteInPlace(path, bytes);
+    if (existing && (!MatchOwnership(fd, *existing) || !SameAttributes(temporary, path))) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return WriteInPlace(path, bytes);
+    }
+    if (const int error = WriteAndClose(fd, bytes); error != 0) {
+        ::unlink(temporary.constData());
+        return {TReplaceResult::WriteFailed, error};
+    }
+    if (::rename(temporary.constData(), path.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return WriteInPlace(path, bytes);
+    }
+    SyncFolder(path);
+    return {TReplaceResult::Replaced};
 }
 
 } // namespace
@@ -105,29 +211,17 @@ TFileRead ReadFileStart(const QString& path, int size)
 
 TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
 {
-    const QByteArray target = TargetPath(path);
+    const QByteArray name = QFile::encodeName(path);
     struct stat existing;
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || !CanOpenForWriting(target)))
+    if (::lstat(name.constData(), &existing) != 0)
+        return ReplaceWhole(name, bytes, nullptr);
+    if (S_ISLNK(existing.st_mode))
+        return WriteInPlace(name, bytes);
+    if (!S_ISREG(existing.st_mode))
         return {TReplaceResult::NotCreated};
-
-    const QFileInfo info(QFile::decodeName(target));
-    QByteArray temporary =
-        QFile::encodeName(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return {TReplaceResult::NotCreated};
-    ::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode());
-
-    int error = WriteAndClose(fd, bytes);
-    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.constData());
-        return {TReplaceResult::WriteFailed, error};
-    }
-    SyncFolder(target);
-    return {TReplaceResult::Replaced};
+    if (!CanReplaceWhole(name, existing))
+        return WriteInPlace(name, bytes);
+    return ReplaceWhole(name, bytes, &existing);
 }
 
 int WriteAll(int fd, QByteArrayView bytes)

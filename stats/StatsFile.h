@@ -1,6 +1,6 @@
-// The statistics file on disk: reading the start of an existing file, and replacing a file
-// whole by writing the new contents beside it and renaming them into place, with the
-// system's error codes kept for the error texts.
+// The statistics file on disk: reading the start of an existing file, and rewriting a file
+// whole, by a rename where that leaves the file as others know it and in place elsewhere,
+// with the system's error codes kept for the error texts.
 #pragma once
 
 #include <QByteArray>
@@ -28,9 +28,14 @@ struct TFileWrite
     int Error = 0; // the system's error code when the write failed
 };
 
-// Puts `bytes` in place of the file at `path` in one step: the file is either left as it was
-// or holds all of them. NotCreated when the file cannot be written (not a regular file, no
-// write access) or the new contents cannot be created beside it.
+// Puts `bytes` in place of the contents of the file at `path`. Where a new file beside it can
+// take its place unnoticed (the file is ours, has this one name, and the new file gets its
+// group, mode and extended attributes), they are written there and renamed into place: the
+// file is either left as it was or holds all of them. Anywhere else (a link, a second name,
+// another user's file, a folder that takes no new file) the file is created or emptied and
+// written in place, keeping its name, owner, mode and links; a failed write then leaves at
+// most the bytes written before it. NotCreated when the file cannot be written at all (not a
+// regular file, no write access, no folder).
 TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // Writes all of `bytes` to an open file; 0, or the system's error code. A write that takes

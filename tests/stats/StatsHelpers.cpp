@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <unistd.h>
 
 TStats RecordOf(std::initializer_list<std::pair<int, std::int32_t>> entries)
 {
@@ -119,6 +120,37 @@ void PlayTo(TGameDriver& game, int eliminated)
     game.DoubleClick(game.Slot(7, column));
     game.SettleReleases();
     QCOMPARE(EliminatedCount, eliminated);
+}
+
+namespace {
+constexpr unsigned NobodyId = 65534;
+}
+
+bool CanActAsOthers()
+{
+    return ::getuid() == 0;
+}
+
+uid_t PlayerUid()
+{
+    return CanActAsOthers() ? NobodyId : ::getuid();
+}
+
+gid_t PlayerGid()
+{
+    return CanActAsOthers() ? NobodyId : ::getgid();
+}
+
+TAsPlayer::TAsPlayer()
+{
+    if (CanActAsOthers() && (::setegid(PlayerGid()) != 0 || ::seteuid(PlayerUid()) != 0))
+        qFatal("Cannot take the ids of the player");
+}
+
+TAsPlayer::~TAsPlayer()
+{
+    if (CanActAsOthers() && (::seteuid(0) != 0 || ::setegid(0) != 0))
+        qFatal("Cannot take back the superuser's ids");
 }
 
 std::unique_ptr<QProcess> RunProgramFrom(const QString& path)

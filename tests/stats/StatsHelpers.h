@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <sys/types.h>
 #include <utility>
 
 class QProcess;
@@ -63,6 +64,25 @@ int DealWithReInRow7(TGameDriver& game);
 // Deals and plays until `eliminated` cards are gone: the last one by a double-click on a Re
 // (so the 40th ends the game as a real victory); the ones before are set as already gone.
 void PlayTo(TGameDriver& game, int eliminated);
+
+// Who plays in the tests of file ownership: the superuser stands in for an ordinary player
+// by taking the ids of the user nobody; anyone else plays as themselves. Only the superuser
+// can give files to other users (OtherId).
+bool CanActAsOthers();
+uid_t PlayerUid();
+gid_t PlayerGid();
+inline constexpr unsigned OtherId = 1234;
+
+// While it lives, the process makes and changes files with the player's ids, so that the
+// permission bits hold as they do for a player.
+class TAsPlayer
+{
+public:
+    TAsPlayer();
+    ~TAsPlayer();
+    TAsPlayer(const TAsPlayer&) = delete;
+    TAsPlayer& operator=(const TAsPlayer&) = delete;
+};
 
 // A copy of a small system program running from `path`: while it runs the system refuses to
 // open the file for writing, even for the superuser.

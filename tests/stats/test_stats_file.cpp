@@ -1,5 +1,6 @@
 // The statistics file as the real window meets it: what each start file gives at start and
-// after the close, a write that fails, a folder that is gone, and the real error box.
+// after the close, a write that fails, a folder that is gone, the real error box, and what a
+// save keeps of the file it rewrites.
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Seams.h"
@@ -10,11 +11,15 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +49,44 @@ private:
     void (*m_oldSignal)(int) = nullptr;
 };
 
+enum TOwner { Player, OtherUser, OtherGroup };
+// What else the file has: a link to it in the start folder, a second name, an attribute.
+enum TFileKind { Plain, SymLinkElsewhere, HardLinkElsewhere, WithAttribute };
+// How the save goes: a new file renamed into place, or the file itself rewritten.
+enum TSave { NotSaved, Whole, InPlace };
+
+// A folder's mode for the time this lives; the owner's full access comes back afterwards,
+// so that the folder can be removed.
+class TFolderMode
+{
+public:
+    TFolderMode(const QString& folder, mode_t mode) : m_folder(QFile::encodeName(folder))
+    {
+        ::chown(m_folder.constData(), PlayerUid(), PlayerGid());
+        ::chmod(m_folder.constData(), mode);
+    }
+    ~TFolderMode() { ::chmod(m_folder.constData(), 0700); }
+
+private:
+    QByteArray m_folder;
+};
+
+constexpr char Attribute[] = "user.ombrisa.test";
+
+struct stat StatOf(const QString& path)
+{
+    struct stat info = {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 TStats LoadedFrom(const QByteArray& bytes)
 {
     QByteArray padded = bytes.left(172);
@@ -64,6 +107,8 @@ private slots:
     void writeFailure();
     void missingFolderIsPassedOver();
     void resetLetsTheNextCloseWrite();
+    void saveKeepsTheFile_data();
+    void saveKeepsTheFile();
 };
 
 void TestStatsFile::startFiles_data()
@@ -227,6 +272,101 @@ void TestStatsFile::resetLetsTheNextCloseWrite()
     QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost({}, 5)).toHex(' '));
     program->kill();
     program->waitForFinished();
+}
+
+void TestStatsFile::saveKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("fileMode"); // -1: no file before the save
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("save");
+    QTest::newRow("mode 0600") << true << 0600 << int(Player) << int(Plain) << int(Whole);
+    QTest::newRow("mode 0664") << true << 0664 << int(Player) << int(Plain) << int(Whole);
+    QTest::newRow("no file yet") << true << -1 << int(Player) << int(Plain) << int(Whole);
+    QTest::newRow("read-only folder") << false << 0644 << int(Player) << int(Plain) << int(InPlace);
+    QTest::newRow("read-only folder and file")
+        << false << 0444 << int(Player) << int(Plain) << int(NotSaved);
+    QTest::newRow("another user's file, open to all")
+        << true << 0666 << int(OtherUser) << int(Plain) << int(InPlace);
+    QTest::newRow("the player's file in another group")
+        << true << 0664 << int(OtherGroup) << int(Plain) << int(InPlace);
+    QTest::newRow("link to a file in a read-only folder")
+        << true << 0644 << int(Player) << int(SymLinkElsewhere) << int(InPlace);
+    QTest::newRow("a second name in another folder")
+        << true << 0644 << int(Player) << int(HardLinkElsewhere) << int(InPlace);
+    QTest::newRow("an attribute of the user's")
+        << true << 0644 << int(Player) << int(WithAttribute) << int(InPlace);
+}
+
+// A player's run, from the start to the close, over a file of the given kind: the save writes
+// the statistics wherever the file can be written, and leaves its owner, group, mode, links
+// and extended attributes as they were.
+void TestStatsFile::saveKeepsTheFile()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(int, fileMode);
+    QFETCH(int, owner);
+    QFETCH(int, kind);
+    QFETCH(int, save);
+    if (owner != Player && !CanActAsOthers())
+        QSKIP("Only the superuser can give a file to another user or group");
+    TGameDriver game(false);
+    QTemporaryDir elsewhere;
+    const QString path = StatsFileOf(game);
+    const QString file = kind == SymLinkElsewhere ? elsewhere.filePath("statistiche.dat") : path;
+    const QString second = elsewhere.filePath("second.dat");
+    const TStats earlier = RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}});
+    if (fileMode >= 0) {
+        WriteFile(file, StatsToBytes(earlier));
+        const QByteArray name = QFile::encodeName(file);
+        QCOMPARE(::chown(name.constData(), owner == OtherUser ? OtherId : PlayerUid(),
+                         owner == Player ? PlayerGid() : OtherId),
+                 0);
+        QCOMPARE(::chmod(name.constData(), mode_t(fileMode)), 0);
+    }
+    if (kind == SymLinkElsewhere)
+        QVERIFY(QFile::link(file, path));
+    if (kind == HardLinkElsewhere)
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()),
+                 0);
+    if (kind == WithAttribute &&
+        ::setxattr(QFile::encodeName(file).constData(), Attribute, "kept", 4, 0) != 0)
+        QSKIP("The file system keeps no attributes of the user's");
+    const TFolderMode startFolder(game.Folder(), folderWritable ? 0755 : 0555);
+    const TFolderMode otherFolder(elsewhere.path(), 0555);
+    const struct stat before = StatOf(file);
+    TErrorLog errors;
+    {
+        const TAsPlayer player;
+        game.Start();
+        game.Deal(1);
+        game.Key(Qt::Key_Escape);
+    }
+    QVERIFY(!game.Form().isVisible());
+    QVERIFY(errors.Messages().isEmpty());
+
+    const TStats loaded = fileMode >= 0 ? earlier : TStats{};
+    const QByteArray expected = StatsToBytes(save != NotSaved ? PlusLost(loaded, 0) : loaded);
+    QCOMPARE(ReadFile(path).toHex(' '), expected.toHex(' '));
+    const struct stat after = StatOf(file);
+    QCOMPARE(after.st_mode & 07777, fileMode >= 0 ? mode_t(fileMode) : NewFileMode());
+    QCOMPARE(after.st_uid, fileMode >= 0 ? before.st_uid : PlayerUid());
+    QCOMPARE(after.st_gid, fileMode >= 0 ? before.st_gid : PlayerGid());
+    if (fileMode >= 0 && save != NotSaved)
+        QCOMPARE(after.st_ino == before.st_ino, save == InPlace);
+    QCOMPARE(QFileInfo(path).isSymLink(), kind == SymLinkElsewhere);
+    if (kind == HardLinkElsewhere) {
+        QCOMPARE(after.st_nlink, nlink_t(2));
+        QCOMPARE(ReadFile(second).toHex(' '), expected.toHex(' '));
+    }
+    if (kind == WithAttribute) {
+        char value[8] = {};
+        QCOMPARE(::getxattr(QFile::encodeName(file).constData(), Attribute, value, sizeof value),
+                 ssize_t(4));
+        QCOMPARE(QByteArray(value), QByteArray("kept"));
+    }
+    QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
 }
 
 int RunFileTests(int argc, char** argv)
