@@ -1,6 +1,6 @@
 // The statistics file as the real window meets it: what each start file gives at start and
-// after the close, a write that fails, a folder that is gone, the real error box, and what a
-// save keeps of the file it rewrites.
+// after the close, a write that fails, a folder that is gone, the real error box, what a
+// save keeps of the file it rewrites, and the start folder after the process moved on.
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Seams.h"
@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,7 @@ private slots:
     void resetLetsTheNextCloseWrite();
     void saveKeepsTheFile_data();
     void saveKeepsTheFile();
+    void startFolderOutlivesChdir();
 };
 
 void TestStatsFile::startFiles_data()
@@ -367,6 +369,24 @@ void TestStatsFile::saveKeepsTheFile()
         QCOMPARE(QByteArray(value), QByteArray("kept"));
     }
     QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
+}
+
+// The file goes to the folder that was current at start, not to the one current at the close.
+void TestStatsFile::startFolderOutlivesChdir()
+{
+    TGameDriver game(false);
+    QTemporaryDir later;
+    const QString current = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(current); });
+    QVERIFY(QDir::setCurrent(game.Folder()));
+    RecordStartDir();
+    game.Start();
+    PlayTo(game, 2);
+    QVERIFY(QDir::setCurrent(later.path()));
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QCOMPARE(ReadFile(StatsFileOf(game)).toHex(' '), StatsToBytes(PlusLost({}, 2)).toHex(' '));
+    QVERIFY(FolderEntries(later.path()).isEmpty());
 }
 
 int RunFileTests(int argc, char** argv)
