@@ -9,7 +9,9 @@
 double ToDateTime(const QDateTime& moment);
 double CurrentDateTime();
 
-// The locale's long time format without any time-zone part.
+// The locale's long time format reduced to what a clock of elapsed time shows: hours,
+// minutes and seconds, the locale's separators and its morning or afternoon marker. Zones,
+// o'clock words and the brackets or commas around them are left out.
 QString LongTimeFormat(const QLocale& locale);
 
 // Hours, minutes and seconds of an elapsed time, whole days dropped and the sign ignored,

@@ -17,6 +17,7 @@ private slots:
     void elapsedText_data();
     void elapsedText();
     void longTimeFormatDropsZone();
+    void elapsedTextInEveryLocale();
     void randomDrawsStayInRange();
 };
 
@@ -112,6 +113,18 @@ void TestToolkit::elapsedText_data()
     QTest::newRow("German") << "de_DE" << 3725 * s << "01:02:05";
     QTest::newRow("US, first hour is 12 AM") << "en_US" << 5 * s << "12:00:05\u202fAM";
     QTest::newRow("US, afternoon") << "en_US" << (13 * 3600 + 7) * s << "1:00:07\u202fPM";
+    // Zones in brackets or after a comma, o'clock words, and day-period letters Qt does not
+    // know ("B") leave nothing behind; the locale's separator and marker stay where they were.
+    QTest::newRow("Catalan, zone in brackets") << "ca_ES" << 5 * s << "0:00:05";
+    QTest::newRow("Belarusian, zone after a comma") << "be_BY" << 5 * s << "00:00:05";
+    QTest::newRow("Taiwanese, day period as the marker")
+        << "zh_TW" << 5 * s << "\u4e0a\u534812:00:05";
+    QTest::newRow("Low German, o'clock word and two separators")
+        << "nds_DE" << 3725 * s << "1.02:05";
+    QTest::newRow("Finnish, dots") << "fi_FI" << 5 * s << "0.00.05";
+    QTest::newRow("Korean, marker first, unit words")
+        << "ko_KR" << (13 * 3600 + 7) * s << "\uc624\ud6c4 1:00:07";
+    QTest::newRow("Japanese, unit words") << "ja_JP" << 3725 * s << "1:02:05";
 }
 
 void TestToolkit::elapsedText()
@@ -131,6 +144,67 @@ void TestToolkit::longTimeFormatDropsZone()
         const QString format = LongTimeFormat(QLocale(QString::fromLatin1(name)));
         QVERIFY2(!format.contains('t'), qPrintable(format));
         QVERIFY2(format.contains("ss"), qPrintable(format));
+    }
+}
+
+namespace {
+
+// The numbers of a time text, each digit read in whatever script the locale writes it.
+QList<QString> NumbersIn(const QString& text)
+{
+    QList<QString> numbers;
+    bool inNumber = false;
+    for (char32_t c : text.toUcs4()) {
+        if (QChar::isDigit(c) && !inNumber)
+            numbers.append(QString());
+        if (QChar::isDigit(c))
+            numbers.last() += QChar(u'0' + QChar::digitValue(c));
+        inNumber = QChar::isDigit(c);
+    }
+    return numbers;
+}
+
+} // namespace
+
+// Every locale Qt knows: the clock shows its hours, minutes and seconds, the locale's
+// morning or afternoon marker, and nothing else but ':' or '.' between the numbers and
+// blanks. No zone, no bracket or comma left from one, no o'clock word, no stray letter.
+void TestToolkit::elapsedTextInEveryLocale()
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    const QList<QTime> times{QTime(0, 0, 5), QTime(13, 0, 7), QTime(10, 59, 58)};
+    for (const QLocale& locale : locales) {
+        for (const QTime& time : times) {
+            const QString text = ElapsedText(time.msecsSinceStartOfDay() / 86'400'000.0, locale);
+            const QString where = locale.name() + QStringLiteral(": \"") + text + u'"';
+            QString rest = text;
+            bool morning = false, afternoon = false;
+            for (const QString& marker : {locale.pmText(), locale.amText()}) {
+                for (const QString& written : {marker, marker.toUpper(), marker.toLower()}) {
+                    if (written.isEmpty() || !rest.contains(written))
+                        continue;
+                    (marker == locale.pmText() ? afternoon : morning) = true;
+                    rest.remove(written);
+                }
+            }
+            const QList<QString> numbers = NumbersIn(rest);
+            for (char32_t c : rest.toUcs4())
+                QVERIFY2(QChar::isDigit(c) || QChar::isSpace(c) || c == U':' || c == U'.',
+                         qPrintable(where));
+            QVERIFY2(numbers.size() == 3, qPrintable(where));
+            QVERIFY2(numbers[1].size() == 2 && numbers[2].size() == 2, qPrintable(where));
+            QVERIFY2(!(morning && afternoon), qPrintable(where));
+            int hour = time.hour();
+            if (morning || afternoon) {
+                QCOMPARE(afternoon, hour >= 12);
+                hour = (hour + 11) % 12 + 1;
+            }
+            QVERIFY2(numbers[0].toInt() == hour, qPrintable(where));
+            QVERIFY2(numbers[1].toInt() == time.minute(), qPrintable(where));
+            QVERIFY2(numbers[2].toInt() == time.second(), qPrintable(where));
+        }
     }
 }
 
