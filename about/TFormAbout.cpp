@@ -7,6 +7,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
+#include "WindowFont.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,16 +29,6 @@ const QString Notice = QStringLiteral(
     "it on whole and unchanged and ask nothing for it.\n\n"
     "It comes with no warranty of any kind. You use it at your own risk: its maker is not "
     "liable for any loss or damage that its use may cause.");
-
-QFont WindowFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "TFormAbout.h"
 #include "TFormStatistiche.h"
 #include "TStatusBar.h"
+#include "WindowFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,10 +40,7 @@ TForm1::TForm1(QWidget* parent) : TFormTable(parent)
     QGuiApplication::setWindowIcon(ApplicationIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

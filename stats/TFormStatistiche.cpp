@@ -2,6 +2,7 @@
 
 #include "Stats.h"
 #include "TBevelPanel.h"
+#include "WindowFont.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -28,10 +29,7 @@ TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Statistics"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(WindowFont());
     setFixedSize(258, 481);
     CreateControls();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -116,8 +116,10 @@ void TestAbout::windowLayout()
     QImage picture;
     QList<QRect> bottomLine;
     WithAboutOpen(game, [&](TFormAbout& about) {
+        // Where each text of the bottom line is drawn, in the font the label really gets.
         for (TLabel* label : {about.LabelHomepage2, about.Label3, about.LabelEmail})
-            bottomLine << label->geometry();
+            bottomLine << QRect(label->pos() + label->contentsRect().topLeft(),
+                                QFontMetrics(label->font()).size(0, label->text()));
         caption = about.windowTitle();
         client = about.size();
         maximizable = about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
@@ -138,9 +140,11 @@ void TestAbout::windowLayout()
     // The logo fills its 34 x 34 box: the roundel's edge reaches its sides.
     QVERIFY(colourAt(9, 80) != QColor(Qt::white));
     QVERIFY(colourAt(40, 80) != QColor(Qt::white));
-    // "Home Page - E-mail": the three labels of the bottom line do not overlap.
-    QVERIFY(bottomLine[0].right() < bottomLine[1].left());
-    QVERIFY(bottomLine[1].right() < bottomLine[2].left());
+    // "Home Page - E-mail": the three texts of the bottom line do not run into each other.
+    QVERIFY2(bottomLine[0].right() < bottomLine[1].left(),
+             qPrintable(QStringLiteral("Home Page ends at %1").arg(bottomLine[0].right())));
+    QVERIFY2(bottomLine[1].right() < bottomLine[2].left(),
+             qPrintable(QStringLiteral("- ends at %1").arg(bottomLine[1].right())));
 }
 
 void TestAbout::controls_data()

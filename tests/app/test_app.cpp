@@ -12,9 +12,12 @@
 #include "TStatusBar.h"
 #include "TerminationSignals.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -38,6 +41,8 @@ private slots:
     void terminationClosesAndSaves();
     void windowTitlesAsTheDesktopShowsThem_data();
     void windowTitlesAsTheDesktopShowsThem();
+    void oneTypefaceInEveryWindow();
+    void statusTextsFitTheirPanels();
 };
 
 void TestApp::windowLayout()
@@ -257,6 +262,43 @@ void TestApp::windowTitlesAsTheDesktopShowsThem()
         delete THelpViewer::Instance();
     }
     QCOMPARE(shown, title);
+}
+
+// The main, About and statistics windows, and every text control in them, draw in one
+// typeface (the victory caption has its own).
+void TestApp::oneTypefaceInEveryWindow()
+{
+    TGameDriver game;
+    QMap<QString, QStringList> users; // typeface -> where it is used
+    const auto collect = [&](QWidget& window) {
+        users[QFontInfo(window.font()).family()] << window.objectName();
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (control != game.Form().LbVinto &&
+                (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                 qobject_cast<QAbstractItemView*>(control)))
+                users[QFontInfo(control->font()).family()] << control->objectName();
+        }
+    };
+    collect(game.Form());
+    WithModalOpen([&] { game.Form().About1->trigger(); }, collect);
+    WithModalOpen([&] { game.Form().Visualizzastatistiche1->trigger(); }, collect);
+    QVERIFY2(users.size() == 1, qPrintable(QStringList(users.keys()).join(QStringLiteral(", "))));
+    QCOMPARE(QFontInfo(game.Form().font()).pixelSize(), 11);
+}
+
+// The widest text each status panel shows fits inside the panel's frame.
+void TestApp::statusTextsFitTheirPanels()
+{
+    TGameDriver game;
+    TStatusBar* bar = game.Form().StatusBar;
+    const QStringList widest{QStringLiteral(" Eliminated: 40"), QStringLiteral(" Remains: 33"),
+                             QStringLiteral(" In pack: 12"), QStringLiteral(" Turns: 9999"),
+                             QStringLiteral(" Time: 12:59:59 PM")};
+    for (int i = 0; i < bar->PanelCount(); ++i) {
+        bar->SetPanelText(i, widest[i]);
+        QVERIFY2(bar->Panel(i)->sizeHint().width() <= bar->Panel(i)->width(),
+                 qPrintable(widest[i]));
+    }
 }
 
 int RunAppTests(int argc, char** argv)

@@ -41,6 +41,7 @@ class TestStatsWindow : public QObject
     Q_OBJECT
 private slots:
     void layout();
+    void captionsClearTheirFields();
     void showsTheRecord_data();
     void showsTheRecord();
     void escCloses_data();
@@ -90,6 +91,28 @@ void TestStatsWindow::layout()
         QCOMPARE(panel.pixelColor(20, 200), QColor(255, 232, 169));
         QCOMPARE(panel.pixelColor(1, 200), QColor(255, 201, 105));
         QCOMPARE(panel.pixelColor(257, 480), QColor(255, 201, 105));
+    });
+}
+
+// Each caption's text, in the font the window really gets, ends before the control beside
+// or below it begins: "Games won:" and "Games lost:" leave a gap before their fields, and
+// "Eliminated:" sits above the grid.
+void TestStatsWindow::captionsClearTheirFields()
+{
+    TGameDriver game;
+    WithStatisticsWindow(game, [](TFormStatistiche& window) {
+        for (auto [label, field] : {std::pair<QLabel*, QWidget*>{window.Label1, window.EditVinte},
+                                    {window.Label2, window.EditPerse}}) {
+            const QFontMetrics metrics(label->font());
+            const int textEnd = label->x() + label->contentsRect().left() +
+                                metrics.horizontalAdvance(label->text());
+            QVERIFY2(textEnd < field->x(), qPrintable(QStringLiteral("%1 ends at %2 in %3")
+                                                          .arg(label->text())
+                                                          .arg(textEnd)
+                                                          .arg(QFontInfo(label->font()).family())));
+        }
+        const QFontMetrics metrics(window.Label3->font());
+        QVERIFY(window.Label3->y() + metrics.height() <= window.StringGrid->y());
     });
 }
 
