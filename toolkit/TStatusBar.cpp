@@ -1,13 +1,13 @@
 #include "TStatusBar.h"
 
-#include <QEvent>
 #include <algorithm>
 
+// The panels are the bar's children but not items of QStatusBar's own layout, which would
+// leave margins around them and gaps between them: the bar places them itself.
 TStatusBar::TStatusBar(int panels, int panelWidth, QWidget* parent)
     : QStatusBar(parent), m_panelWidth(panelWidth)
 {
     setSizeGripEnabled(false);
-    setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < panels; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i));
@@ -15,14 +15,9 @@ TStatusBar::TStatusBar(int panels, int panelWidth, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextFormat(Qt::PlainText);
         label->setAutoFillBackground(true); // a new text redraws this panel alone
-        const bool last = i == panels - 1;
-        if (last)
-            label->setMinimumWidth(panelWidth);
-        else
-            label->setFixedWidth(panelWidth);
-        addWidget(label, last ? 1 : 0);
         m_panels.push_back(label);
     }
+    PlacePanels();
 }
 
 QString TStatusBar::PanelText(int panel) const
@@ -43,23 +38,23 @@ void TStatusBar::ClearPanels()
         label->clear();
 }
 
-bool TStatusBar::event(QEvent* event)
+void TStatusBar::resizeEvent(QResizeEvent* event)
 {
-    const bool handled = QStatusBar::event(event);
-    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
-        FixPanelSizes();
-    return handled;
+    QStatusBar::resizeEvent(event);
+    PlacePanels();
 }
 
-// Once the bar has laid its panels out, each keeps that size, the last one up to the bar's
-// right end. A widget of fixed size never asks its parent for a new layout, so a new text
-// repaints its own panel and nothing else of the bar.
-void TStatusBar::FixPanelSizes()
+// Each panel is as high as the bar, its sunken frame drawn inside its own area, so
+// neighbours meet edge to edge. A panel of fixed size never asks the bar for a new layout,
+// so a new text repaints that panel and nothing else of the bar.
+void TStatusBar::PlacePanels()
 {
-    QLabel* last = m_panels.back();
-    if (last->height() <= 0)
-        return; // not laid out yet
-    for (QLabel* label : m_panels)
-        label->setFixedHeight(label->height());
-    last->setFixedWidth(std::max(m_panelWidth, contentsRect().right() + 1 - last->x()));
+    int left = 0;
+    for (QLabel* label : m_panels) {
+        const bool last = label == m_panels.back();
+        const int width = last ? std::max(m_panelWidth, this->width() - left) : m_panelWidth;
+        label->setFixedSize(width, height());
+        label->move(left, 0);
+        left += width;
+    }
 }

@@ -1,4 +1,5 @@
-// TStatusBar: a status bar of fixed-width text panels, the last one running on to the end.
+// TStatusBar: a status bar of fixed-width text panels side by side from its left end, the
+// last one running on to the right end.
 #pragma once
 
 #include <QLabel>
@@ -18,10 +19,10 @@ public:
     QLabel* Panel(int panel) const { return m_panels.at(panel); }
 
 protected:
-    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FixPanelSizes();
+    void PlacePanels();
 
     std::vector<QLabel*> m_panels;
     int m_panelWidth;

@@ -43,6 +43,7 @@ private slots:
     void windowTitlesAsTheDesktopShowsThem();
     void oneTypefaceInEveryWindow();
     void statusTextsFitTheirPanels();
+    void statusBarPanels();
 };
 
 void TestApp::windowLayout()
@@ -298,6 +299,25 @@ void TestApp::statusTextsFitTheirPanels()
         bar->SetPanelText(i, widest[i]);
         QVERIFY2(bar->Panel(i)->sizeHint().width() <= bar->Panel(i)->width(),
                  qPrintable(widest[i]));
+    }
+}
+
+// Five panels side by side from the bar's left end, 90 pixels each, the clock running on to
+// the right end; each fills the bar's height, its sunken frame drawn inside its own area.
+void TestApp::statusBarPanels()
+{
+    TGameDriver game;
+    TStatusBar* bar = game.Form().StatusBar;
+    QCOMPARE(bar->size(), QSize(515, 19));
+    QCOMPARE(bar->mapTo(&game.Form(), QPoint(0, 0)).x(), 0);
+    const QList<QRect> panels{QRect(0, 0, 90, 19), QRect(90, 0, 90, 19), QRect(180, 0, 90, 19),
+                              QRect(270, 0, 90, 19), QRect(360, 0, 155, 19)};
+    QCOMPARE(bar->PanelCount(), int(panels.size()));
+    for (int i = 0; i < bar->PanelCount(); ++i) {
+        QLabel* panel = bar->Panel(i);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), panels[i]);
+        QVERIFY(panel->contentsRect().height() >= panel->fontMetrics().height());
     }
 }
 

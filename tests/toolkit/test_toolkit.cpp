@@ -3,6 +3,7 @@
 #include "DateTime.h"
 #include "Random.h"
 #include "TImage.h"
+#include "TStatusBar.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -19,6 +20,8 @@ private slots:
     void longTimeFormatDropsZone();
     void elapsedTextInEveryLocale();
     void randomDrawsStayInRange();
+    void statusBarPanels_data();
+    void statusBarPanels();
 };
 
 namespace {
@@ -220,6 +223,32 @@ void TestToolkit::randomDrawsStayInRange()
     for (int count : counts)
         QVERIFY(count > 800); // every value comes up
     QCOMPARE(RandomBelow(0), 0);
+}
+
+void TestToolkit::statusBarPanels_data()
+{
+    QTest::addColumn<QSize>("bar");
+    QTest::newRow("the game's bar") << QSize(515, 19);
+    QTest::newRow("a wider, taller bar") << QSize(700, 24);
+}
+
+// The panels lie side by side from the bar's left end at their own width and the bar's
+// height; the last runs on to the bar's right end, also when the bar grows.
+void TestToolkit::statusBarPanels()
+{
+    QFETCH(QSize, bar);
+    QWidget window;
+    auto* statusBar = new TStatusBar(3, 90, &window);
+    statusBar->setGeometry(QRect(QPoint(0, 0), QSize(400, 19)));
+    window.resize(bar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    statusBar->resize(bar);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        const int width = i < 2 ? 90 : bar.width() - 180;
+        QCOMPARE(statusBar->Panel(i)->geometry(), QRect(i * 90, 0, width, bar.height()));
+    }
 }
 
 QTEST_MAIN(TestToolkit)
