@@ -1,5 +1,7 @@
 #include "Cards.h"
 
+#include "Layout.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -32,22 +34,39 @@ QString WasteName(int k)
     return QStringLiteral("cartamazzo%1").arg(k);
 }
 
-bool IsWasteName(const QString& name)
+namespace {
+
+// A number written in decimal without a leading zero, or -1.
+int PlainNumber(QStringView digits)
 {
-    return name.contains(QLatin1String("cartamazzo"));
+    if (digits.isEmpty() || digits.size() > 2 || digits.startsWith(u'0'))
+        return -1;
+    int n = 0;
+    for (QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return -1;
+        n = n * 10 + digit.digitValue();
+    }
+    return n;
 }
 
-bool IsStockName(const QString& name)
-{
-    return name.contains(QLatin1String("mazzo"));
-}
+} // namespace
 
-int NameRow(const QString& name)
+TPlace PlaceOfName(const QString& name)
 {
-    return name.size() > 3 ? name[3].digitValue() : 0;
-}
-
-int NameColumn(const QString& name)
-{
-    return name.size() > 4 ? name[4].digitValue() : 0;
+    static const QString waste = QStringLiteral("cartamazzo");
+    static const QString pyramid = QStringLiteral("img");
+    TPlace place;
+    if (name.startsWith(waste)) {
+        const int k = PlainNumber(QStringView(name).mid(waste.size()));
+        if (k >= 1 && k <= StockCards)
+            place = {TPile::Waste, 0, 0, k};
+    } else if (name == StockName) {
+        place.Pile = TPile::Stock;
+    } else if (name.startsWith(pyramid) && name.size() == pyramid.size() + 2) {
+        const int r = name[3].digitValue(), c = name[4].digitValue();
+        if (r >= 1 && r <= Rows && c >= 1 && c <= r)
+            place = {TPile::Pyramid, r, c, 0};
+    }
+    return place;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 inline constexpr int CardCount = 40;
-inline constexpr int BackPicture = 40; // image-list entry of the card back
+inline constexpr int StockCards = 12;    // dealt to the stock
+inline constexpr int FaceDownCards = 21; // dealt face down to pyramid rows 1 to 6
+inline constexpr int BackPicture = 40;   // image-list entry of the card back
 
 inline constexpr int CardSuit(int n)
 {
@@ -45,7 +47,15 @@ inline const QString StockName = QStringLiteral("mazzo");
 
 QString PyramidName(int row, int column); // "img75"
 QString WasteName(int k);                 // "cartamazzo3"
-bool IsWasteName(const QString& name);
-bool IsStockName(const QString& name); // only after IsWasteName said no
-int NameRow(const QString& name);
-int NameColumn(const QString& name);
+
+// The place a card image's name stands for.
+enum class TPile { None, Pyramid, Waste, Stock };
+struct TPlace
+{
+    TPile Pile = TPile::None;
+    int Row = 0;    // pyramid: 1 to 7
+    int Column = 0; // pyramid: 1 to Row
+    int Index = 0;  // waste: 1 for the bottom card
+    bool operator==(const TPlace&) const = default;
+};
+TPlace PlaceOfName(const QString& name);

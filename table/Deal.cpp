@@ -30,68 +30,80 @@ void TFormTable::Nuovapartita1Click()
 {
     if (Dealing)
         return; // a second deal would count the same game again and replace our images
-    {
-        TDealGuard guard;
-        TimerVinto->stop();
-        LbVinto->hide();
-        LbVinto->lower();
-        ImageVinto->hide();
-        ImageVinto->lower();
-        TimerTempo->stop();
-        StatusBar->ClearPanels();
-        BtnGiraMazzo->hide();
-        ProcessMessages();
-        if (ClosedDuringDeal(false))
-            return;
+    const TDealGuard guard;
+    ClearDisplayForDeal();
+    ProcessMessages();
+    if (ClosedDuringDeal(false))
+        return;
+    CountLostGame();
+    const TDeck deck = ShuffledDeck(Seams::Random);
+    StockList = QList<int>(deck.begin(), deck.begin() + StockCards);
+    PoolList = QList<int>(deck.begin() + StockCards, deck.end());
+    ReleaseOldTable();
+    ImageList.SetDevicePixelRatio(PanelGioco->devicePixelRatioF());
+    StockImage = NewStockImage();
+    ReleasePyramid();
+    if (DealPyramid())
+        StartGame();
+}
 
-        CountLostGame();
-        const TDeck deck = ShuffledDeck(Seams::Random);
-        StockList = QList<int>(deck.begin(), deck.begin() + 12);
-        PoolList = QList<int>(deck.begin() + 12, deck.end());
+// The victory display, the clock, the status texts and "Turn!" go before the cards do.
+void TFormTable::ClearDisplayForDeal()
+{
+    TimerVinto->stop();
+    LbVinto->hide();
+    LbVinto->lower();
+    ImageVinto->hide();
+    ImageVinto->lower();
+    TimerTempo->stop();
+    StatusBar->ClearPanels();
+    BtnGiraMazzo->hide();
+}
 
-        // Whatever waits for the release timer belongs to the old table.
-        CarryOutPendingReleases();
-        ReleaseWasteImages();
-        if (StockImage) {
-            StockImage->Release();
-            StockImage.clear();
-        }
-        ImageList.SetDevicePixelRatio(PanelGioco->devicePixelRatioF());
-        StockImage = NewStockImage();
-        ReleasePyramid();
+void TFormTable::ReleaseOldTable()
+{
+    CarryOutPendingReleases(); // whatever waits for the release timer belongs to the old table
+    ReleaseWasteImages();
+    ReleaseStockImage();
+}
 
-        for (int r = 1; r < Rows; ++r)
-            for (int c = 1; c <= r; ++c) {
-                TImageVesk* card = NewCardImage(PyramidName(r, c), SlotPos[r][c], -1);
-                Slots[r][c] = card;
-                card->OnClick = [this](TImage* sender) { ImageClick(sender); };
-                if (DealPauseClosed())
-                    return;
-            }
-        for (int c = 1; c <= Rows; ++c) {
-            const int n = PoolList.takeFirst();
-            TImageVesk* card = NewCardImage(PyramidName(Rows, c), SlotPos[Rows][c], n);
-            Slots[Rows][c] = card;
-            MakePlayable(card);
+// Rows 1 to 6 face down, then row 7 face up from the pool, each card drawn before the next
+// is placed; false when the window closed meanwhile.
+bool TFormTable::DealPyramid()
+{
+    for (int r = 1; r < Rows; ++r)
+        for (int c = 1; c <= r; ++c) {
+            TImageVesk* card = NewCardImage(PyramidName(r, c), SlotPos[r][c], -1);
+            Slots[r][c] = card;
+            card->OnClick = [this](TImage* sender) { ImageClick(sender); };
             if (DealPauseClosed())
-                return;
+                return false;
         }
-
-        WasteCount = 0;
-        EliminatedCount = 0;
-        TurnCount = 0;
-        HiddenCount = 33;
-        StatusBar->SetPanelText(0, EliminatedText(0));
-        StatusBar->SetPanelText(1, RemainsText(33));
-        StatusBar->SetPanelText(2, InPackText(12));
-        StatusBar->SetPanelText(3, TurnsText(0));
-        StatusBar->SetPanelText(4, StartingTimeText);
-        StartTime = Seams::Now();
-        TimerTempo->start();
-        NoGame = false;
-        Won = false;
-        Dragging = false; // a card held as the deal began went with the old table
+    for (int c = 1; c <= Rows; ++c) {
+        TImageVesk* card =
+            NewCardImage(PyramidName(Rows, c), SlotPos[Rows][c], PoolList.takeFirst());
+        Slots[Rows][c] = card;
+        MakePlayable(card);
+        if (DealPauseClosed())
+            return false;
     }
+    return true;
+}
+
+// The counters of a fresh game, its status texts, and the clock from now.
+void TFormTable::StartGame()
+{
+    WasteCount = 0;
+    EliminatedCount = 0;
+    TurnCount = 0;
+    HiddenCount = FaceDownCards + StockCards;
+    UpdateStatus();
+    StatusBar->SetPanelText(ClockPanel, StartingTimeText);
+    StartTime = Seams::Now();
+    TimerTempo->start();
+    NoGame = false;
+    Won = false;
+    Dragging = false; // a card held as the deal began went with the old table
 }
 
 bool TFormTable::DealPauseClosed()

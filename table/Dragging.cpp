@@ -4,8 +4,8 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "Layout.h"
 #include "Messages.h"
+#include "Rules.h"
 #include "Seams.h"
 #include "SlidePath.h"
 
@@ -42,45 +42,28 @@ void TFormTable::ImageMouseMove(TImage* sender, QPoint)
     DragY = after.y();
 }
 
+// The dropped card pairs with a face-up pyramid card it lies on, else (a pyramid card only)
+// with the top waste card; with neither it slides back.
 void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 {
     Dragging = false;
     TImageVesk* dropped = Card(sender);
     if (!CanBePlayed(dropped))
         return;
-    const QPoint at = dropped->pos();
-    const bool fromWaste = IsWasteName(dropped->objectName());
+    const TPlace from = PlaceOfName(dropped->objectName());
+    const int n = dropped->CardNumber;
 
-    for (int r = 1; r <= Rows; ++r)
-        for (int c = 1; c <= r; ++c) {
-            TImageVesk* target = Slots[r][c];
-            if (!target || target->FaceTag == FaceDownTag || target->FaceTag == dropped->FaceTag)
-                continue;
-            if (!InDropWindow(at, SlotPos[r][c]) ||
-                !PyramidPair(dropped->CardNumber, target->CardNumber))
-                continue;
-            target->Release();
-            Slots[r][c].clear();
-            if (fromWaste) {
-                dropped->Release();
-                RemoveTopWasteEntry();
-            } else {
-                Slots[NameRow(dropped->objectName())][NameColumn(dropped->objectName())].clear();
-                dropped->Release();
-            }
-            return CardsEliminated(2);
-        }
-
-    if (!fromWaste && WasteCount > 0) {
-        TImageVesk* waste = FindWasteImage(WasteCount);
-        if (waste && InDropWindow(at, waste->pos()) &&
-            WastePair(dropped->CardNumber, waste->CardNumber)) {
-            Slots[NameRow(dropped->objectName())][NameColumn(dropped->objectName())].clear();
-            dropped->Release();
-            waste->Release();
-            RemoveTopWasteEntry();
-            return CardsEliminated(2);
-        }
+    if (const std::optional<TSlot> partner = PyramidPartner(PyramidSnapshot(), n, dropped->pos())) {
+        ReleasePyramidCard(*partner);
+        RemoveEliminatedCard(dropped, from);
+        return CardsEliminated(2);
+    }
+    TImageVesk* waste =
+        from.Pile == TPile::Pyramid && WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr;
+    if (waste && PairsWithWaste(n, dropped->pos(), waste->CardNumber, waste->pos())) {
+        RemoveEliminatedCard(dropped, from);
+        RemoveEliminatedCard(waste, PlaceOfName(waste->objectName()));
+        return CardsEliminated(2);
     }
     SlideBack(dropped);
 }
@@ -89,9 +72,7 @@ void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 // "Turn!", a pair made with another card): the slide then ends without touching it.
 void TFormTable::SlideBack(TImageVesk* card)
 {
-    const QString name = card->objectName();
-    const QPoint target = IsWasteName(name) ? WasteFramePos + QPoint(PileInset, PileInset)
-                                            : SlotPos[NameRow(name)][NameColumn(name)];
+    const QPoint target = HomeOf(PlaceOfName(card->objectName()));
     SlideTargetX = target.x();
     SlideTargetY = target.y();
     const QPoint start = card->pos();

@@ -39,10 +39,20 @@ bool WaitsForRelease(const TImageVesk* card)
 
 bool IsBuriedWasteCard(const TImageVesk* card)
 {
-    return IsWasteName(card->objectName()) && card->objectName() != WasteName(WasteCount);
+    return IsBuriedWaste(PlaceOfName(card->objectName()), WasteCount);
 }
 
 bool CanBePlayed(const TImageVesk* card)
 {
     return !Dealing && !WaitsForRelease(card) && !IsBuriedWasteCard(card);
+}
+
+TPyramid PyramidSnapshot()
+{
+    TPyramid pyramid{};
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (const TImageVesk* card = Slots[r][c])
+                pyramid[r][c] = card->FaceTag == FaceDownTag ? FaceDownCard : card->CardNumber;
+    return pyramid;
 }

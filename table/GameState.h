@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Layout.h"
+#include "Rules.h"
 #include "TImageVesk.h"
 
 #include <QList>
@@ -44,11 +45,12 @@ struct TPendingRelease
 extern std::vector<TPendingRelease> PendingRelease;
 // A card counted as eliminated that waits for the release timer takes part in nothing more.
 bool WaitsForRelease(const TImageVesk* card);
-// A waste card below the top one: it can lie exposed while the top card is away (held or
-// sliding back), but only the top waste card can be played.
+// A waste card below the top one, exposed while the top card is held or slides back.
 bool IsBuriedWasteCard(const TImageVesk* card);
 // Whether a face-up card may take part in a press, drag, drop or double-click now.
 bool CanBePlayed(const TImageVesk* card);
+// The pyramid's cards as the rules see them.
+TPyramid PyramidSnapshot();
 
 // True from the start of a deal to its end; input on the table waits for it.
 extern bool Dealing;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <array>
 
 inline constexpr int Rows = 7;
@@ -24,5 +25,8 @@ inline constexpr int CardHeight = 103;
 inline constexpr QPoint StockFramePos{15, 16};
 inline constexpr QPoint WasteFramePos{85, 16};
 inline constexpr int PileInset = 3; // a card lies 3 pixels inside its frame
+inline constexpr QPoint StockCardPos = StockFramePos + QPoint(PileInset, PileInset);
+inline constexpr QPoint WasteCardPos = WasteFramePos + QPoint(PileInset, PileInset);
+inline constexpr QSize PileFrameSize{CardWidth + 2 * PileInset, CardHeight + 2 * PileInset};
 
 inline constexpr unsigned char SlideStep = 40;

@@ -1,8 +1,10 @@
 // The status bar's counters, the game clock, and the victory display with its celebration.
 #include "TFormTable.h"
 
+#include "Cards.h"
 #include "DateTime.h"
 #include "GameState.h"
+#include "Layout.h"
 #include "Seams.h"
 #include "StatusText.h"
 #include "TShadowLabel.h"
@@ -13,16 +15,17 @@
 
 void TFormTable::UpdateStatus()
 {
-    StatusBar->SetPanelText(0, EliminatedText(EliminatedCount));
-    StatusBar->SetPanelText(1, RemainsText(HiddenCount));
-    StatusBar->SetPanelText(2, InPackText(int(StockList.size()) - WasteCount));
-    StatusBar->SetPanelText(3, TurnsText(TurnCount));
+    StatusBar->SetPanelText(EliminatedPanel, EliminatedText(EliminatedCount));
+    StatusBar->SetPanelText(RemainsPanel, RemainsText(HiddenCount));
+    StatusBar->SetPanelText(InPackPanel, InPackText(int(StockList.size()) - WasteCount));
+    StatusBar->SetPanelText(TurnsPanel, TurnsText(TurnCount));
 }
 
 // The clock is computed from StartTime at every tick, so a late tick never makes it drift.
 void TFormTable::TimerTempoTimer()
 {
-    StatusBar->SetPanelText(4, TimeText(ElapsedText(Seams::Now() - StartTime, QLocale::system())));
+    StatusBar->SetPanelText(ClockPanel,
+                            TimeText(ElapsedText(Seams::Now() - StartTime, QLocale::system())));
 }
 
 void TFormTable::ShowVictory()
@@ -48,9 +51,10 @@ void TFormTable::ShowVictory()
 // Each tick scatters one more card face at random over the surface, under the caption.
 void TFormTable::TimerVintoTimer()
 {
-    const int p = Seams::Random(40);
-    const int x = Seams::Random(ImageVinto->width() - 56);
-    const int y = Seams::Random(ImageVinto->height() - 102);
+    // Any of the faces, never the back, wholly inside the surface.
+    const int p = Seams::Random(CardCount);
+    const int x = Seams::Random(ImageVinto->width() - CardWidth + 1);
+    const int y = Seams::Random(ImageVinto->height() - CardHeight + 1);
     const QPixmap& face = ImageList.Picture(p);
     const QRect area(QPoint(x, y), ImageList.Size());
     ImageVinto->Draw([&](QPainter& painter) { painter.drawPixmap(area.topLeft(), face); }, area);

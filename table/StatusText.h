@@ -1,7 +1,17 @@
-// The texts of the status bar's panels.
+// The status bar's panels and their texts.
 #pragma once
 
 #include <QString>
+
+enum TStatusPanel {
+    EliminatedPanel,
+    RemainsPanel,
+    InPackPanel,
+    TurnsPanel,
+    ClockPanel,
+    StatusPanels // how many there are
+};
+inline constexpr int StatusPanelWidth = 90;
 
 inline QString EliminatedText(int n)
 {

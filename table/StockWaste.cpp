@@ -5,17 +5,17 @@
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
+#include "Rules.h"
 #include "TSpeedButton.h"
 
 void TFormTable::MazzoClick(TImage* sender)
 {
     // No draw while a deal runs, nor from a stock image that waits for its release.
-    if (Dealing || sender != StockImage || WasteCount >= StockList.size())
+    if (Dealing || sender != StockImage || !CanDraw(WasteCount, int(StockList.size())))
         return;
     ++WasteCount;
     const int n = StockList[WasteCount - 1];
-    TImageVesk* waste =
-        NewCardImage(WasteName(WasteCount), WasteFramePos + QPoint(PileInset, PileInset), n);
+    TImageVesk* waste = NewCardImage(WasteName(WasteCount), WasteCardPos, n);
     MakePlayable(waste);
     if (WasteCount == StockList.size()) {
         RequestRelease(StockImage);
@@ -30,10 +30,7 @@ void TFormTable::BtnGiraMazzoClick()
     if (Dealing)
         return;
     BtnGiraMazzo->hide();
-    if (StockImage) {
-        StockImage->Release();
-        StockImage.clear();
-    }
+    ReleaseStockImage();
     StockImage = NewStockImage();
     ReleaseWasteImages();
     WasteCount = 0;
@@ -55,6 +52,6 @@ void TFormTable::CardsEliminated(int count)
 {
     EliminatedCount += count;
     UpdateStatus();
-    if (EliminatedCount == 40)
+    if (EliminatedCount == CardCount)
         ShowVictory();
 }

@@ -5,6 +5,7 @@
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
+#include "StatusText.h"
 #include "TBevelPanel.h"
 #include "TShadowLabel.h"
 #include "TShape.h"
@@ -91,10 +92,10 @@ void TFormTable::CreateControls()
 
     ShapeCartaMazzo = new TShape(TableGreen, FrameGreen, 2, PanelGioco);
     ShapeCartaMazzo->setObjectName(QStringLiteral("ShapeCartaMazzo"));
-    ShapeCartaMazzo->setGeometry(QRect(WasteFramePos, QSize(63, 109)));
+    ShapeCartaMazzo->setGeometry(QRect(WasteFramePos, PileFrameSize));
     ShapeMazzo = new TShape(TableGreen, FrameGreen, 2, PanelGioco);
     ShapeMazzo->setObjectName(QStringLiteral("ShapeMazzo"));
-    ShapeMazzo->setGeometry(QRect(StockFramePos, QSize(63, 109)));
+    ShapeMazzo->setGeometry(QRect(StockFramePos, PileFrameSize));
 
     BtnGiraMazzo = new TSpeedButton(QStringLiteral("Turn!"), PanelGioco);
     BtnGiraMazzo->setObjectName(QStringLiteral("BtnGiraMazzo"));
@@ -102,7 +103,7 @@ void TFormTable::CreateControls()
     BtnGiraMazzo->hide();
     connect(BtnGiraMazzo, &TSpeedButton::clicked, this, &TFormTable::BtnGiraMazzoClick);
 
-    StatusBar = new TStatusBar(5, 90, this);
+    StatusBar = new TStatusBar(StatusPanels, StatusPanelWidth, this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
     setStatusBar(StatusBar);
@@ -123,7 +124,7 @@ TImageVesk* TFormTable::NewCardImage(const QString& name, QPoint at, int cardNum
 
 TImageVesk* TFormTable::NewStockImage()
 {
-    TImageVesk* stock = NewCardImage(StockName, StockFramePos + QPoint(PileInset, PileInset), -1);
+    TImageVesk* stock = NewCardImage(StockName, StockCardPos, -1);
     stock->FaceTag = StockTag;
     stock->setAccessibleName(AccessibleNameOf(stock));
     stock->OnClick = [this](TImage* sender) { MazzoClick(sender); };
@@ -164,10 +165,32 @@ void TFormTable::ReleasePyramid()
 {
     for (int r = 1; r <= Rows; ++r)
         for (int c = 1; c <= r; ++c)
-            if (TImageVesk* card = Slots[r][c]) {
-                card->Release();
-                Slots[r][c].clear();
-            }
+            ReleasePyramidCard({r, c});
+}
+
+void TFormTable::ReleasePyramidCard(TSlot slot)
+{
+    TCardRef& cell = Slots[slot.Row][slot.Column];
+    if (cell)
+        cell->Release();
+    cell.clear();
+}
+
+void TFormTable::ReleaseStockImage()
+{
+    if (StockImage)
+        StockImage->Release();
+    StockImage.clear();
+}
+
+// An eliminated card leaves at once: a pyramid card with its slot, the top waste card with
+// its entry.
+void TFormTable::RemoveEliminatedCard(TImageVesk* card, const TPlace& place)
+{
+    if (place.Pile == TPile::Pyramid)
+        return ReleasePyramidCard({place.Row, place.Column});
+    card->Release();
+    RemoveTopWasteEntry();
 }
 
 // Hands a card to the release timer. A waste card gives up its name now: the next draw
@@ -175,7 +198,7 @@ void TFormTable::ReleasePyramid()
 void TFormTable::RequestRelease(TImageVesk* card)
 {
     PendingRelease.push_back({card, card->objectName()});
-    if (IsWasteName(card->objectName()))
+    if (PlaceOfName(card->objectName()).Pile == TPile::Waste)
         card->setObjectName(QString());
     Timer->start();
 }
@@ -189,14 +212,11 @@ void TFormTable::CarryOutPendingReleases()
         TImageVesk* card = request.Image;
         if (!card)
             continue;
-        if (!IsWasteName(request.Name) && IsStockName(request.Name)) {
-            if (StockImage == card)
-                StockImage.clear();
-        } else if (!IsWasteName(request.Name)) {
-            TCardRef& cell = Slots[NameRow(request.Name)][NameColumn(request.Name)];
-            if (cell == card)
-                cell.clear();
-        }
+        const TPlace place = PlaceOfName(request.Name);
+        if (place.Pile == TPile::Stock && StockImage == card)
+            StockImage.clear();
+        if (place.Pile == TPile::Pyramid && Slots[place.Row][place.Column] == card)
+            Slots[place.Row][place.Column].clear();
         card->Release();
     }
 }

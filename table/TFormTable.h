@@ -3,6 +3,7 @@
 // and every handler of a game. The application's main window derives from it.
 #pragma once
 
+#include "Rules.h"
 #include "TImageList.h"
 #include "TImageVesk.h"
 
@@ -74,11 +75,17 @@ private:
     TImageVesk* FindWasteImage(int k) const;
     void ReleaseWasteImages();
     void ReleasePyramid();
+    void ReleasePyramidCard(TSlot slot);
+    void ReleaseStockImage();
+    void RemoveEliminatedCard(TImageVesk* card, const TPlace& place);
     void RemoveTopWasteEntry();
     void CardsEliminated(int count);
+    void ClearDisplayForDeal();
+    void ReleaseOldTable();
+    bool DealPyramid();
+    void StartGame();
     bool DealPauseClosed();
     bool ClosedDuringDeal(bool oldGameCounted);
-    void PaintVictoryPicture();
 
     bool m_closeAfterDeal = false; // a close waits for the deal's next pause
     bool m_dealCloses = false;     // the deal is carrying out that close

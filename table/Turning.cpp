@@ -4,24 +4,21 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "TSpeedButton.h"
+#include "Rules.h"
 
 void TFormTable::ImageClick(TImage* sender)
 {
     if (Dealing)
         return;
-    const int r = NameRow(sender->objectName());
-    const int c = NameColumn(sender->objectName());
-    TImageVesk* card = Slots[r][c];
-    if (!card || card != sender || card->FaceTag != FaceDownTag)
+    const TPlace place = PlaceOfName(sender->objectName());
+    if (place.Pile != TPile::Pyramid)
         return;
-    if (Slots[r + 1][c] || Slots[r + 1][c + 1])
-        return; // still covered
-    if (PoolList.isEmpty())
+    TImageVesk* card = Slots[place.Row][place.Column];
+    if (card != sender || !CanTurn(PyramidSnapshot(), {place.Row, place.Column}) ||
+        PoolList.isEmpty())
         return;
-    const int n = PoolList.takeFirst();
     MakePlayable(card);
-    ShowCard(card, n);
+    ShowCard(card, PoolList.takeFirst());
     --HiddenCount;
     UpdateStatus();
 }
@@ -31,25 +28,23 @@ void TFormTable::ImageDblClick(TImage* sender)
     auto* card = static_cast<TImageVesk*>(sender);
     if (!CanBePlayed(card))
         return;
-    const bool fromWaste = IsWasteName(card->objectName());
+    const bool onWaste = PlaceOfName(card->objectName()).Pile == TPile::Waste;
+    TImageVesk* beneath = onWaste && WasteCount >= 2 ? FindWasteImage(WasteCount - 1) : nullptr;
 
-    if (IsRe(card->CardNumber)) {
+    switch (DoubleClickOutcome(card->CardNumber, onWaste, beneath ? beneath->CardNumber : NoCard)) {
+    case TDoubleClick::EliminateRe:
+        // The card goes once its own double-click is over.
         RequestRelease(card);
-        if (fromWaste)
+        if (onWaste)
             RemoveTopWasteEntry();
         return CardsEliminated(1);
+    case TDoubleClick::EliminateWastePair:
+        beneath->Release();
+        RequestRelease(card);
+        RemoveTopWasteEntry();
+        RemoveTopWasteEntry();
+        return CardsEliminated(2);
+    case TDoubleClick::Nothing:
+        return;
     }
-    if (!fromWaste || WasteCount < 2)
-        return;
-    TImageVesk* beneath = FindWasteImage(WasteCount - 1);
-    if (!beneath || !WastePair(beneath->CardNumber, card->CardNumber))
-        return;
-    beneath->Release();
-    RequestRelease(card);
-    WasteCount -= 2;
-    StockList.removeAt(WasteCount);
-    StockList.removeAt(WasteCount);
-    if (StockList.isEmpty())
-        BtnGiraMazzo->hide();
-    CardsEliminated(2);
 }

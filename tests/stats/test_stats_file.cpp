@@ -6,6 +6,7 @@
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "StatsHelpers.h"
+#include "TFileSizeLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +17,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -25,30 +24,6 @@
 namespace {
 
 enum TStartFile { NoFile, Bytes, Folder, BusyProgram };
-
-// Files written from now on may grow to `limit` bytes, not further: a real write failure
-// ("file too large") that even the superuser meets. Lifted again when this goes.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t limit)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
-        rlimit lowered = m_old;
-        lowered.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~TFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = nullptr;
-};
 
 enum TOwner { Player, OtherUser, OtherGroup };
 // What else the file has: a link to it in the start folder, a second name, an attribute.

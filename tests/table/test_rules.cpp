@@ -2,6 +2,7 @@
 // the slide path and the shuffle.
 #include "Cards.h"
 #include "Layout.h"
+#include "Rules.h"
 #include "SlidePath.h"
 #include "TableHelpers.h"
 
@@ -10,6 +11,38 @@
 
 using TPath = std::vector<QPoint>;
 Q_DECLARE_METATYPE(TPath)
+Q_DECLARE_METATYPE(TPlace)
+Q_DECLARE_METATYPE(TDoubleClick)
+
+namespace {
+
+// A pyramid with the given slots filled: {row, column, card}, FaceDownCard for a back.
+TPyramid PyramidOf(std::initializer_list<std::array<int, 3>> cells)
+{
+    TPyramid pyramid{};
+    for (const auto& [r, c, card] : cells)
+        pyramid[r][c] = card;
+    return pyramid;
+}
+
+// A dealt pyramid: rows 1 to 6 face down, row 7 as given.
+TPyramid Dealt(std::array<int, 7> row7)
+{
+    TPyramid pyramid{};
+    for (int r = 1; r < Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            pyramid[r][c] = FaceDownCard;
+    for (int c = 1; c <= Rows; ++c)
+        pyramid[Rows][c] = row7[c - 1];
+    return pyramid;
+}
+
+using TOptionalSlot = std::optional<TSlot>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(TPyramid)
+Q_DECLARE_METATYPE(TOptionalSlot)
 
 class TestRules : public QObject
 {
@@ -26,6 +59,18 @@ private slots:
     void slotPositions();
     void slidePath_data();
     void slidePath();
+    void covering_data();
+    void covering();
+    void pyramidPartner_data();
+    void pyramidPartner();
+    void wastePartner_data();
+    void wastePartner();
+    void doubleClick_data();
+    void doubleClick();
+    void buriedWaste_data();
+    void buriedWaste();
+    void homes_data();
+    void homes();
     void seededDeckIsPinned();
     void shuffleKeepsEveryCard();
 };
@@ -71,29 +116,27 @@ void TestRules::cards()
 void TestRules::names_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("waste");
-    QTest::addColumn<bool>("stock");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::newRow("waste 3") << WasteName(3) << true << true << 0 << 0;
-    QTest::newRow("waste 12") << WasteName(12) << true << true << 0 << 0;
-    QTest::newRow("stock") << StockName << false << true << 0 << 0;
-    QTest::newRow("img75") << PyramidName(7, 5) << false << false << 7 << 5;
-    QTest::newRow("img11") << PyramidName(1, 1) << false << false << 1 << 1;
+    QTest::addColumn<TPlace>("place");
+    QTest::newRow("waste 3") << WasteName(3) << TPlace{TPile::Waste, 0, 0, 3};
+    QTest::newRow("waste 12") << WasteName(12) << TPlace{TPile::Waste, 0, 0, 12};
+    QTest::newRow("stock") << StockName << TPlace{TPile::Stock};
+    QTest::newRow("img75") << PyramidName(7, 5) << TPlace{TPile::Pyramid, 7, 5};
+    QTest::newRow("img11") << PyramidName(1, 1) << TPlace{TPile::Pyramid, 1, 1};
+    // What no card image is named: a waste card that gave its name up, and near misses.
+    QTest::newRow("no name") << QString() << TPlace{};
+    QTest::newRow("waste 0") << WasteName(0) << TPlace{};
+    QTest::newRow("waste 03") << QStringLiteral("cartamazzo03") << TPlace{};
+    QTest::newRow("waste 13") << WasteName(13) << TPlace{};
+    QTest::newRow("img12") << PyramidName(1, 2) << TPlace{};
+    QTest::newRow("img8") << QStringLiteral("img8") << TPlace{};
+    QTest::newRow("mazzo2") << QStringLiteral("mazzo2") << TPlace{};
 }
 
-// A waste card's name contains "mazzo" too: it must be told apart first.
+// A waste card's name contains "mazzo" too: it is told apart from the stock all the same.
 void TestRules::names()
 {
     QFETCH(QString, name);
-    QFETCH(bool, waste);
-    QFETCH(bool, stock);
-    QCOMPARE(IsWasteName(name), waste);
-    QCOMPARE(IsStockName(name), stock);
-    if (!stock) {
-        QTEST(NameRow(name), "row");
-        QTEST(NameColumn(name), "column");
-    }
+    QTEST(PlaceOfName(name), "place");
 }
 
 void TestRules::pairs_data()
@@ -174,6 +217,145 @@ void TestRules::slidePath()
     QFETCH(QPoint, start);
     QFETCH(QPoint, target);
     QTEST(SlidePath(start, target), "path");
+}
+
+void TestRules::covering_data()
+{
+    QTest::addColumn<TPyramid>("pyramid");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("covered");
+    QTest::addColumn<bool>("turns");
+    const TPyramid dealt = Dealt({1, 2, 3, 4, 5, 6, 7});
+    QTest::newRow("row 6 under row 7") << dealt << 6 << 3 << true << false;
+    QTest::newRow("row 7 is never covered") << dealt << 7 << 3 << false << false;
+    QTest::newRow("one cover gone")
+        << PyramidOf({{6, 3, FaceDownCard}, {7, 4, 9}}) << 6 << 3 << true << false;
+    QTest::newRow("both covers gone")
+        << PyramidOf({{6, 3, FaceDownCard}}) << 6 << 3 << false << true;
+    QTest::newRow("face-down cover")
+        << PyramidOf({{5, 1, FaceDownCard}, {6, 2, FaceDownCard}}) << 5 << 1 << true << false;
+    QTest::newRow("face-up card does not turn again")
+        << PyramidOf({{6, 3, 12}}) << 6 << 3 << false << false;
+    QTest::newRow("empty slot") << PyramidOf({}) << 3 << 2 << false << false;
+}
+
+void TestRules::covering()
+{
+    QFETCH(TPyramid, pyramid);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QTEST(IsCovered(pyramid, {row, column}), "covered");
+    QTEST(CanTurn(pyramid, {row, column}), "turns");
+}
+
+void TestRules::pyramidPartner_data()
+{
+    QTest::addColumn<TPyramid>("pyramid");
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<TOptionalSlot>("partner");
+    // Row 7: 3 of coins, 7 of swords, 5, 5, Re, Re, 9.
+    const TPyramid dealt = Dealt({3, 17, 5, 25, 10, 40, 9});
+    QTest::newRow("3 on the 7") << dealt << 3 << SlotPos[7][2] << TOptionalSlot(TSlot{7, 2});
+    QTest::newRow("29 pixels off")
+        << dealt << 3 << SlotPos[7][2] + QPoint(29, -29) << TOptionalSlot(TSlot{7, 2});
+    QTest::newRow("30 pixels off")
+        << dealt << 3 << SlotPos[7][2] + QPoint(30, 0) << TOptionalSlot();
+    QTest::newRow("5 on a 5") << dealt << 5 << SlotPos[7][4] << TOptionalSlot(TSlot{7, 4});
+    QTest::newRow("5 on itself") << dealt << 5 << SlotPos[7][3] << TOptionalSlot();
+    QTest::newRow("Re on a Re") << dealt << 10 << SlotPos[7][6] << TOptionalSlot();
+    QTest::newRow("on a face-down card") << dealt << 3 << SlotPos[6][2] << TOptionalSlot();
+    QTest::newRow("a waste ace on the 9")
+        << dealt << 21 << SlotPos[7][7] << TOptionalSlot(TSlot{7, 7});
+    // Two partners within reach: the upper row is searched first.
+    QTest::newRow("upper row first") << PyramidOf({{6, 2, 17}, {7, 2, 33}, {7, 3, 27}}) << 3
+                                     << QPoint(155, 235) << TOptionalSlot(TSlot{6, 2});
+    QTest::newRow("empty slot") << PyramidOf({{7, 2, 17}}) << 3 << SlotPos[7][1] << TOptionalSlot();
+}
+
+void TestRules::pyramidPartner()
+{
+    QFETCH(TPyramid, pyramid);
+    QFETCH(int, dropped);
+    QFETCH(QPoint, at);
+    QTEST(PyramidPartner(pyramid, dropped, at), "partner");
+}
+
+void TestRules::wastePartner_data()
+{
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<int>("waste");
+    QTest::addColumn<bool>("pairs");
+    QTest::newRow("3 on a 7") << 3 << QPoint(10, -10) << 17 << true;
+    QTest::newRow("Re on a Re") << 20 << QPoint() << 40 << true;
+    QTest::newRow("Re on a 5") << 20 << QPoint() << 5 << false;
+    QTest::newRow("4 on a 4") << 4 << QPoint() << 14 << false;
+    QTest::newRow("3 on a 7, 30 pixels off") << 3 << QPoint(0, 30) << 17 << false;
+}
+
+void TestRules::wastePartner()
+{
+    QFETCH(int, dropped);
+    QFETCH(QPoint, offset);
+    QFETCH(int, waste);
+    QTEST(PairsWithWaste(dropped, WasteCardPos + offset, waste, WasteCardPos), "pairs");
+}
+
+void TestRules::doubleClick_data()
+{
+    QTest::addColumn<int>("card");
+    QTest::addColumn<bool>("onWaste");
+    QTest::addColumn<int>("beneath");
+    QTest::addColumn<TDoubleClick>("outcome");
+    QTest::newRow("pyramid Re") << 30 << false << NoCard << TDoubleClick::EliminateRe;
+    QTest::newRow("pyramid 3") << 3 << false << NoCard << TDoubleClick::Nothing;
+    QTest::newRow("waste Re on a 5") << 40 << true << 5 << TDoubleClick::EliminateRe;
+    QTest::newRow("waste 3 on a 7") << 3 << true << 17 << TDoubleClick::EliminateWastePair;
+    QTest::newRow("waste 5 on a Re") << 5 << true << 10 << TDoubleClick::Nothing;
+    QTest::newRow("waste 4 on a 4") << 4 << true << 14 << TDoubleClick::Nothing;
+    QTest::newRow("waste ace alone") << 1 << true << NoCard << TDoubleClick::Nothing;
+}
+
+void TestRules::doubleClick()
+{
+    QFETCH(int, card);
+    QFETCH(bool, onWaste);
+    QFETCH(int, beneath);
+    QTEST(DoubleClickOutcome(card, onWaste, beneath), "outcome");
+}
+
+void TestRules::buriedWaste_data()
+{
+    QTest::addColumn<TPlace>("place");
+    QTest::addColumn<int>("wasteCount");
+    QTest::addColumn<bool>("buried");
+    QTest::newRow("top of three") << PlaceOfName(WasteName(3)) << 3 << false;
+    QTest::newRow("second of three") << PlaceOfName(WasteName(2)) << 3 << true;
+    QTest::newRow("a pyramid card") << PlaceOfName(PyramidName(7, 1)) << 3 << false;
+}
+
+void TestRules::buriedWaste()
+{
+    QFETCH(TPlace, place);
+    QFETCH(int, wasteCount);
+    QTEST(IsBuriedWaste(place, wasteCount), "buried");
+}
+
+void TestRules::homes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("home");
+    QTest::newRow("img75") << PyramidName(7, 5) << QPoint(290, 259);
+    QTest::newRow("any waste card") << WasteName(7) << QPoint(88, 19);
+    QTest::newRow("stock") << StockName << QPoint(18, 19);
+}
+
+void TestRules::homes()
+{
+    QFETCH(QString, name);
+    QTEST(HomeOf(PlaceOfName(name)), "home");
 }
 
 // The same seed gives the same deal on every machine.

@@ -418,7 +418,8 @@ void TestTableBehaviours::twoReleasesBeforeOneTick()
     for (const auto& image : requested)
         QVERIFY(!image);
     for (const QString& name : pyramidNames) {
-        QVERIFY(!game.Slot(NameRow(name), NameColumn(name)));
+        const TPlace place = PlaceOfName(name);
+        QVERIFY(!game.Slot(place.Row, place.Column));
         QVERIFY(!game.Form().PanelGioco->findChild<TImageVesk*>(name));
     }
     QCOMPARE(CountImages("img"), 28 - int(pyramidNames.size()));

@@ -1,0 +1,64 @@
+#include "Rules.h"
+
+bool IsCovered(const TPyramid& pyramid, TSlot slot)
+{
+    return slot.Row < Rows && (pyramid[slot.Row + 1][slot.Column] != NoCard ||
+                               pyramid[slot.Row + 1][slot.Column + 1] != NoCard);
+}
+
+bool CanTurn(const TPyramid& pyramid, TSlot slot)
+{
+    return pyramid[slot.Row][slot.Column] == FaceDownCard && !IsCovered(pyramid, slot);
+}
+
+std::optional<TSlot> PyramidPartner(const TPyramid& pyramid, int dropped, QPoint at)
+{
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= r; ++c) {
+            const int target = pyramid[r][c];
+            if (target == NoCard || target == FaceDownCard || target == dropped)
+                continue;
+            if (InDropWindow(at, SlotPos[r][c]) && PyramidPair(dropped, target))
+                return TSlot{r, c};
+        }
+    return std::nullopt;
+}
+
+bool PairsWithWaste(int dropped, QPoint at, int wasteTop, QPoint wasteAt)
+{
+    return InDropWindow(at, wasteAt) && WastePair(dropped, wasteTop);
+}
+
+TDoubleClick DoubleClickOutcome(int card, bool onWaste, int beneath)
+{
+    if (IsRe(card))
+        return TDoubleClick::EliminateRe;
+    if (onWaste && beneath != NoCard && WastePair(beneath, card))
+        return TDoubleClick::EliminateWastePair;
+    return TDoubleClick::Nothing;
+}
+
+bool IsBuriedWaste(const TPlace& place, int wasteCount)
+{
+    return place.Pile == TPile::Waste && place.Index != wasteCount;
+}
+
+bool CanDraw(int wasteCount, int stockListSize)
+{
+    return wasteCount < stockListSize;
+}
+
+QPoint HomeOf(const TPlace& place)
+{
+    switch (place.Pile) {
+    case TPile::Pyramid:
+        return SlotPos[place.Row][place.Column];
+    case TPile::Waste:
+        return WasteCardPos;
+    case TPile::Stock:
+        return StockCardPos;
+    case TPile::None:
+        break;
+    }
+    return {};
+}
