@@ -8,6 +8,7 @@
 #include "Stats.h"
 #include "TFormAbout.h"
 #include "TFormStatistiche.h"
+#include "THelpViewer.h"
 #include "TStatusBar.h"
 #include "WindowFont.h"
 
@@ -19,7 +20,6 @@
 #include <QStyle>
 
 namespace {
-constexpr int HelpFinder = 11;
 
 // The program's icon, drawn for the sizes a desktop shows it at.
 QIcon ApplicationIcon()
@@ -124,7 +124,7 @@ void TForm1::Esci1Click()
 
 void TForm1::Help1Click()
 {
-    Seams::HelpViewer(HelpFile, HelpFinder, 0);
+    Seams::HelpViewer(HelpFile, THelpViewer::HelpFinder, 0);
 }
 
 void TForm1::About1Click()

@@ -10,6 +10,7 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
+#include "TestRunner.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -451,10 +452,6 @@ void TestAbout::helpIndexAndLinks()
     QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Keys"));
 }
 
-int RunAboutTests(int argc, char** argv)
-{
-    TestAbout test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestAbout);
 
 #include "test_about.moc"

@@ -2,6 +2,7 @@
 // damaged or hostile files, which must give no version and never a crash.
 #include "ElfFixture.h"
 #include "ShellHelpers.h"
+#include "TestRunner.h"
 #include "VersionInfo.h"
 #include "VersionSection.h"
 
@@ -200,10 +201,6 @@ void TestVersion::versionBlock()
     QVERIFY(!VerQueryValueA(block.constData(), QStringLiteral("\\"), &fixed, &length));
 }
 
-int RunVersionTests(int argc, char** argv)
-{
-    TestVersion test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestVersion);
 
 #include "test_version.moc"

@@ -11,6 +11,7 @@
 #include "TSpeedButton.h"
 #include "TStatusBar.h"
 #include "TerminationSignals.h"
+#include "TestRunner.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -321,10 +322,6 @@ void TestApp::statusBarPanels()
     }
 }
 
-int RunAppTests(int argc, char** argv)
-{
-    TestApp test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestApp);
 
 #include "test_app.moc"

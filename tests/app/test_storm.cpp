@@ -9,6 +9,7 @@
 #include "Stats.h"
 #include "TBevelPanel.h"
 #include "TSpeedButton.h"
+#include "TestRunner.h"
 
 #include <QApplication>
 #include <QFile>
@@ -107,7 +108,6 @@ QString PlaceFault(QWidget* table)
         return QStringLiteral("%1 is drawn on top of the waste").arg(shown->objectName());
     return {};
 }
-
 
 // The storm's figures over the whole run, printed at its end.
 struct TStormFigures
@@ -449,10 +449,6 @@ void TestStorm::cleanupTestCase()
           Figures.Seeds, Figures.Events, Figures.EventsInPause, Figures.Faults);
 }
 
-int RunStormTests(int argc, char** argv)
-{
-    TestStorm test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestStorm);
 
 #include "test_storm.moc"

@@ -1,6 +1,7 @@
 // The deck's pictures as the table shows them: their size at every pixel density, nothing
 // drawn outside the card's outline, and no two alike.
 #include "TFormTable.h"
+#include "TestRunner.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -89,5 +90,5 @@ void TestAssets::picturesDiffer()
     }
 }
 
-QTEST_MAIN(TestAssets)
+ADD_TEST_CLASS(TestAssets);
 #include "test_assets.moc"

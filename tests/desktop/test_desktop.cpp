@@ -6,6 +6,7 @@
 #include "GameDriver.h"
 #include "ShellHelpers.h"
 #include "THelpViewer.h"
+#include "TestRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -336,5 +337,5 @@ void TestDesktop::debianPackage()
              QStringLiteral(OMBRISA_VERSION));
 }
 
-QTEST_MAIN(TestDesktop)
+ADD_TEST_CLASS(TestDesktop);
 #include "test_desktop.moc"

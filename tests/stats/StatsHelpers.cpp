@@ -1,6 +1,7 @@
 #include "StatsHelpers.h"
 
 #include "Cards.h"
+#include "Decks.h"
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Random.h"
@@ -95,18 +96,9 @@ TModalAnswer::~TModalAnswer() = default;
 int DealWithReInRow7(TGameDriver& game)
 {
     // Seeds are tried on the shuffle alone: a deal over a game would count that game.
-    unsigned seed = 1;
-    for (;; ++seed) {
-        RandSeed(seed);
-        const TDeck deck = ShuffledDeck(RandomBelow);
-        if (std::any_of(deck.begin() + 12, deck.begin() + 19, IsRe))
-            break;
-    }
+    const unsigned seed = SeedWhere([](const TDeck& deck) { return Row7Column(deck, IsRe) > 0; });
     game.Deal(seed);
-    for (int c = 1; c <= 7; ++c)
-        if (game.Slot(7, c) && IsRe(game.Slot(7, c)->CardNumber))
-            return c;
-    qFatal("The deal of seed %u shows no Re in row 7", seed);
+    return Row7Column(DeckOf(seed), IsRe);
 }
 
 void PlayTo(TGameDriver& game, int eliminated)

@@ -9,6 +9,7 @@
 #include "TFileSizeLimit.h"
 #include "TStatusBar.h"
 #include "TerminationSignals.h"
+#include "TestRunner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,10 +138,6 @@ void TestClosing::refusedCloseDuringDeal()
              StatsToBytes(PlusLost(oldGameCounted, 0)).toHex(' '));
 }
 
-int RunClosingTests(int argc, char** argv)
-{
-    TestClosing tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+ADD_TEST_CLASS(TestClosing);
 
 #include "test_closing.moc"

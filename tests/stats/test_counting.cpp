@@ -4,6 +4,7 @@
 #include "GameState.h"
 #include "Seams.h"
 #include "StatsHelpers.h"
+#include "TestRunner.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -167,10 +168,6 @@ void TestCounting::confirmationDialog()
     QCOMPARE(QFileInfo::exists(StatsFileOf(game)), !reset);
 }
 
-int RunCountingTests(int argc, char** argv)
-{
-    TestCounting tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+ADD_TEST_CLASS(TestCounting);
 
 #include "test_counting.moc"

@@ -3,6 +3,7 @@
 #include "Stats.h"
 #include "StatsFile.h"
 #include "StatsHelpers.h"
+#include "TestRunner.h"
 
 #include <QTest>
 
@@ -161,10 +162,6 @@ void TestStatsRecord::writeToAFullDevice()
     QCOMPARE(IoErrorText(error), QStringLiteral("Disk full"));
 }
 
-int RunRecordTests(int argc, char** argv)
-{
-    TestStatsRecord tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+ADD_TEST_CLASS(TestStatsRecord);
 
 #include "test_record.moc"

@@ -7,6 +7,7 @@
 #include "ShellHelpers.h"
 #include "StatsHelpers.h"
 #include "TFileSizeLimit.h"
+#include "TestRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -364,10 +365,6 @@ void TestStatsFile::startFolderOutlivesChdir()
     QVERIFY(FolderEntries(later.path()).isEmpty());
 }
 
-int RunFileTests(int argc, char** argv)
-{
-    TestStatsFile tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+ADD_TEST_CLASS(TestStatsFile);
 
 #include "test_stats_file.moc"

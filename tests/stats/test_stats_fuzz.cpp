@@ -4,6 +4,7 @@
 #include "GameDriver.h"
 #include "GameState.h"
 #include "StatsHelpers.h"
+#include "TestRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,10 +88,6 @@ void TestStatsFuzz::randomFiles()
     }
 }
 
-int RunFuzzTests(int argc, char** argv)
-{
-    TestStatsFuzz test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestStatsFuzz);
 
 #include "test_stats_fuzz.moc"

@@ -4,6 +4,7 @@
 #include "StatsHelpers.h"
 #include "TBevelPanel.h"
 #include "TFormStatistiche.h"
+#include "TestRunner.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -258,10 +259,6 @@ void TestStatsWindow::openedAnewEachTime()
     });
 }
 
-int RunWindowTests(int argc, char** argv)
-{
-    TestStatsWindow tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+ADD_TEST_CLASS(TestStatsWindow);
 
 #include "test_stats_window.moc"

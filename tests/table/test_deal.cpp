@@ -9,6 +9,7 @@
 #include "TShadowLabel.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
+#include "TestRunner.h"
 
 #include <QTest>
 #include <QTimer>
@@ -35,7 +36,7 @@ void TestDeal::dealLeavesTableReady()
     QCOMPARE(StockList, QList<int>(deck.begin(), deck.begin() + 12));
     QCOMPARE(PoolList, QList<int>(deck.begin() + 19, deck.end()));
     for (int c = 1; c <= 7; ++c)
-        QCOMPARE(game.Slot(7, c)->CardNumber, deck[11 + c]);
+        QCOMPARE(game.Slot(7, c)->CardNumber, Row7Card(deck, c));
     QCOMPARE(WasteCount, 0);
     QCOMPARE(EliminatedCount, 0);
     QCOMPARE(TurnCount, 0);
@@ -175,7 +176,7 @@ void TestDeal::inputDuringDeal()
     QCOMPARE(CountImages("cartamazzo"), 0);
     for (int c = 1; c <= 7; ++c) {
         QCOMPARE(game.Slot(7, c)->pos(), SlotPos[7][c]);
-        QCOMPARE(game.Slot(7, c)->CardNumber, deck[11 + c]);
+        QCOMPARE(game.Slot(7, c)->CardNumber, Row7Card(deck, c));
     }
     game.SettleReleases();
     QCOMPARE(CountImages("img"), 28);
@@ -224,10 +225,6 @@ void TestDeal::pendingReleaseBeforeDeal()
     QCOMPARE(CountImages("img"), 28);
 }
 
-int RunDealTests(int argc, char** argv)
-{
-    TestDeal test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestDeal);
 
 #include "test_deal.moc"

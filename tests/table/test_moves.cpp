@@ -9,6 +9,7 @@
 #include "TBevelPanel.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
+#include "TestRunner.h"
 
 #include <QTest>
 
@@ -51,7 +52,7 @@ struct TPairDeal
         seed = SeedWhere([this](const TDeck& d) {
             for (a = 1; a <= 7; ++a)
                 for (b = a + 1; b <= 7; ++b)
-                    if (PairValues(d[11 + a], d[11 + b]))
+                    if (PairValues(Row7Card(d, a), Row7Card(d, b)))
                         return true;
             return false;
         });
@@ -109,7 +110,7 @@ void TestMoves::drops()
     auto find = [&](auto test) {
         seed = SeedWhere([&](const TDeck& d) {
             for (column = 1; column <= 7; ++column)
-                if (test(d, d[11 + column]))
+                if (test(d, Row7Card(d, column)))
                     return true;
             return false;
         });
@@ -126,7 +127,7 @@ void TestMoves::drops()
         find([](const TDeck& d, int) { return PairValues(d[0], d[1]); });
     else if (drop == "right-button")
         find([&column](const TDeck& d, int card) {
-            return column > 1 && PairValues(card, d[11 + 1]);
+            return column > 1 && PairValues(card, Row7Card(d, 1));
         });
     else
         find([](const TDeck&, int) { return true; });
@@ -187,7 +188,7 @@ void TestMoves::slideBackPath()
     QFETCH(QPoint, dropAt);
     const unsigned seed = SeedWhere([](const TDeck& d) {
         return !std::any_of(d.begin() + 12, d.begin() + 19,
-                            [&](int n) { return PairValues(d[12], n); });
+                            [&](int n) { return PairValues(Row7Card(d, 1), n); });
     });
     TGameDriver game;
     game.Deal(seed);
@@ -221,7 +222,8 @@ void TestMoves::pressWithoutMoveStaysInFront()
 
 void TestMoves::turningOnlyWhenUncovered()
 {
-    const unsigned seed = SeedWhere([](const TDeck& d) { return PairValues(d[12], d[13]); });
+    const unsigned seed =
+        SeedWhere([](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); });
     TGameDriver game;
     game.Deal(seed);
     TImageVesk* covered = game.Slot(6, 1);
@@ -267,10 +269,10 @@ void TestMoves::doubleClicks()
 {
     QFETCH(QString, card);
     std::function<bool(const TDeck&)> test = [](const TDeck& d) {
-        return !IsRe(d[12]) && !IsRe(d[0]);
+        return !IsRe(Row7Card(d, 1)) && !IsRe(d[0]);
     };
     if (card == "pyramid-re")
-        test = [](const TDeck& d) { return IsRe(d[12]); };
+        test = [](const TDeck& d) { return IsRe(Row7Card(d, 1)); };
     else if (card == "waste-re")
         test = [](const TDeck& d) { return IsRe(d[0]); };
     else if (card == "waste-pair")
@@ -310,7 +312,8 @@ void TestMoves::doubleClicks()
 // partner position: the card is already counted, so the drop does nothing more.
 void TestMoves::doubleClickedReIgnoresItsDrop()
 {
-    const unsigned seed = SeedWhere([](const TDeck& d) { return IsRe(d[12]) && IsRe(d[0]); });
+    const unsigned seed =
+        SeedWhere([](const TDeck& d) { return IsRe(Row7Card(d, 1)) && IsRe(d[0]); });
     TGameDriver game;
     game.Deal(seed);
     game.Click(game.Stock());
@@ -444,10 +447,6 @@ void TestMoves::buriedWasteCardDuringSlide()
         QVERIFY(game.Slot(7, column));
 }
 
-int RunMoveTests(int argc, char** argv)
-{
-    TestMoves test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestMoves);
 
 #include "test_moves.moc"

@@ -6,6 +6,7 @@
 #include "Seams.h"
 #include "TBevelPanel.h"
 #include "TStatusBar.h"
+#include "TestRunner.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -135,10 +136,6 @@ void TestRepaint::celebrationTickRedrawsThePicture()
     QCOMPARE(log.Painted, QRegion(picture));
 }
 
-int RunRepaintTests(int argc, char** argv)
-{
-    TestRepaint test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestRepaint);
 
 #include "test_repaint.moc"

@@ -5,6 +5,7 @@
 #include "Rules.h"
 #include "SlidePath.h"
 #include "TableHelpers.h"
+#include "TestRunner.h"
 
 #include <QTest>
 #include <algorithm>
@@ -379,10 +380,6 @@ void TestRules::shuffleKeepsEveryCard()
         QCOMPARE(deck[i], i + 1);
 }
 
-int RunRulesTests(int argc, char** argv)
-{
-    TestRules test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestRules);
 
 #include "test_rules.moc"

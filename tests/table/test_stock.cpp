@@ -9,6 +9,7 @@
 #include "TShadowLabel.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
+#include "TestRunner.h"
 
 #include <QFile>
 #include <QTest>
@@ -218,10 +219,6 @@ void TestStock::longCelebrationKeepsItsMemory()
 #endif
 }
 
-int RunStockTests(int argc, char** argv)
-{
-    TestStock test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestStock);
 
 #include "test_stock.moc"

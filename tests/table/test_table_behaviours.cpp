@@ -10,6 +10,7 @@
 #include "TBevelPanel.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
+#include "TestRunner.h"
 
 #include <QTest>
 #include <QTimer>
@@ -139,7 +140,7 @@ public:
     TStockPlan(const TDeck& deck, TTake last) : m_last(last)
     {
         for (int c = 1; c <= 7; ++c)
-            m_row7[c] = deck[11 + c];
+            m_row7[c] = Row7Card(deck, c);
         m_found = Search(std::vector<int>(deck.begin(), deck.begin() + 12), 0);
     }
     bool Found() const { return m_found; }
@@ -217,7 +218,8 @@ void TestTableBehaviours::cardShowsItsOwnPicture_data()
 void TestTableBehaviours::cardShowsItsOwnPicture()
 {
     QFETCH(QString, card);
-    const unsigned seed = SeedWhere([](const TDeck& d) { return PairValues(d[12], d[13]); });
+    const unsigned seed =
+        SeedWhere([](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); });
     const TDeck deck = DeckOf(seed);
     TGameDriver game;
     game.Deal(seed);
@@ -225,12 +227,12 @@ void TestTableBehaviours::cardShowsItsOwnPicture()
     int entry = BackPicture;
     if (card == "row7") {
         image = game.Slot(7, 4);
-        entry = deck[11 + 4] - 1;
+        entry = Row7Card(deck, 4) - 1;
     } else if (card == "turned") {
         game.Drag(game.Slot(7, 1), SlotPos[7][2]);
         image = game.Slot(6, 1);
         game.Click(image);
-        entry = deck[19] - 1;
+        entry = PoolCard(deck, 0) - 1;
     } else if (card == "waste") {
         game.Click(game.Stock());
         game.Click(game.Stock());
@@ -448,10 +450,10 @@ void TestTableBehaviours::doubleClickOnFreeFaceDownCard()
     QFETCH(bool, re);
     int column = 0;
     const unsigned seed = SeedWhere([&](const TDeck& d) {
-        if (IsRe(d[19]) != re)
+        if (IsRe(PoolCard(d, 0)) != re)
             return false;
         for (column = 1; column < 7; ++column)
-            if (PairValues(d[11 + column], d[12 + column]))
+            if (PairValues(Row7Card(d, column), Row7Card(d, column + 1)))
                 return true;
         return false;
     });
@@ -466,8 +468,8 @@ void TestTableBehaviours::doubleClickOnFreeFaceDownCard()
     QCOMPARE(HiddenCount, 32);
     QCOMPARE(game.Panel(1), RemainsText(32));
     QVERIFY(card);
-    QCOMPARE(card->CardNumber, deck[19]);
-    QCOMPARE(card->FaceTag, FaceTagOf(deck[19]));
+    QCOMPARE(card->CardNumber, PoolCard(deck, 0));
+    QCOMPARE(card->FaceTag, FaceTagOf(PoolCard(deck, 0)));
     QCOMPARE(EliminatedCount, re ? 3 : 2);
     QCOMPARE(game.Panel(0), EliminatedText(EliminatedCount));
     game.SettleReleases();
@@ -478,10 +480,6 @@ void TestTableBehaviours::doubleClickOnFreeFaceDownCard()
     QVERIFY(!Dragging);
 }
 
-int RunTableBehaviourTests(int argc, char** argv)
-{
-    TestTableBehaviours test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestTableBehaviours);
 
 #include "test_table_behaviours.moc"

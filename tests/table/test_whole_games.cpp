@@ -9,6 +9,7 @@
 #include "TShadowLabel.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
+#include "TestRunner.h"
 
 #include <QTest>
 #include <QTimer>
@@ -118,7 +119,7 @@ private:
         };
         switch (s.move) {
         case TMove::Flip:
-            p.pyramid[s.r][s.c] = m_deck[19 + p.pool++];
+            p.pyramid[s.r][s.c] = PoolCard(m_deck, p.pool++);
             break;
         case TMove::PyramidRe:
             p.pyramid[s.r][s.c] = 0, p.eliminated += 1;
@@ -158,7 +159,7 @@ TPosition StartOf(const TDeck& deck)
         for (int c = 1; c <= r; ++c)
             p.pyramid[r][c] = -1;
     for (int c = 1; c <= 7; ++c)
-        p.pyramid[7][c] = deck[11 + c];
+        p.pyramid[7][c] = Row7Card(deck, c);
     p.stock.assign(deck.begin(), deck.begin() + 12);
     return p;
 }
@@ -235,10 +236,6 @@ void TestWholeGames::playToVictory()
     QCOMPARE(won, 3);
 }
 
-int RunWholeGameTests(int argc, char** argv)
-{
-    TestWholeGames test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADD_TEST_CLASS(TestWholeGames);
 
 #include "test_whole_games.moc"

@@ -4,6 +4,7 @@
 #include "Random.h"
 #include "TImage.h"
 #include "TStatusBar.h"
+#include "TestRunner.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -251,5 +252,5 @@ void TestToolkit::statusBarPanels()
     }
 }
 
-QTEST_MAIN(TestToolkit)
+ADD_TEST_CLASS(TestToolkit);
 #include "test_toolkit.moc"
