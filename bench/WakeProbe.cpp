@@ -1,10 +1,10 @@
 // bench-wake [SECONDS]: what waking up costs on this machine, with no framework at all. It
 // sleeps in poll() for one second at a time and prints the CPU it used, per 10 s.
-#include <poll.h>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <poll.h>
 
 namespace {
 

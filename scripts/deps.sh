@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build and run, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+packages=(cmake make g++ clang-format qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
           fonts-dejavu-core fonts-liberation2 desktop-file-utils appstream groff-base "$@")
 missing=()
 for package in "${packages[@]}"; do

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test: once in a plain
-# build, then again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything (installing what is missing) and runs every test: first the format
+# check, then the tests in a build with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, then again in a plain build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
 jobs="$(nproc)"
+
+# Every C and C++ file of the tree as .clang-format lays it out.
+check_format() {
+    (cd "$root" && find . -path ./.git -prune -o -path './build*' -prune -o \
+        \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 |
+        xargs -0 clang-format --dry-run -Werror)
+}
 
 run_tests() {
     local build="$1"
@@ -14,5 +22,6 @@ run_tests() {
     (cd "$build" && ctest --output-on-failure -j"$jobs")
 }
 
+check_format
 run_tests "$root/build-sanitize" -DOMBRISA_SANITIZE=ON
 run_tests "$root/build-test"

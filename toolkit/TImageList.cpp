@@ -1,5 +1,7 @@
 #include "TImageList.h"
 
+#include "Logging.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtGlobal>
@@ -40,7 +42,8 @@ QPixmap TImageList::Render(int index) const
     if (renderer.isValid()) {
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     } else {
-        qWarning("Picture %d (%s) could not be drawn", index, qPrintable(m_sources[index]));
+        qCWarning(lcGame, "Picture %d (%s) could not be drawn", index,
+                  qPrintable(m_sources[index]));
         painter.scale(m_ratio, m_ratio);
         painter.setPen(Qt::black);
         painter.setBrush(Qt::white);

@@ -42,6 +42,16 @@ bool PairValues(int a, int b)
     return !IsRe(a) && PyramidPair(a, b);
 }
 
+using TDeckTest = std::function<bool(const TDeck&)>;
+
+// A case of a table: the row-7 column a deal must offer (0 when the deck will not do), and
+// what the case does with it.
+struct TCase
+{
+    std::function<int(const TDeck&)> Column;
+    std::function<void(TGameDriver&, int column)> Act;
+};
+
 // A deal whose row 7 holds a pair at columns a < b.
 struct TPairDeal
 {
@@ -60,6 +70,9 @@ struct TPairDeal
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(TDeckTest)
+Q_DECLARE_METATYPE(TCase)
 
 void TestMoves::dropWindow_data()
 {
@@ -87,81 +100,95 @@ void TestMoves::dropWindow()
         QCOMPARE(dropped->pos(), SlotPos[7][deal.a]);
 }
 
-// What a drop does, by what is dropped where.
+// What a drop does, by what is dropped where: each case finds a deal with the row-7 column
+// it needs, makes its drop there, and says what the drop does.
 void TestMoves::drops_data()
 {
-    QTest::addColumn<QString>("drop");
+    QTest::addColumn<TCase>("which");
     QTest::addColumn<int>("eliminated");
     QTest::addColumn<int>("wasteAfter");
-    QTest::newRow("Re on a pyramid Re slides back") << "re-on-re" << 0 << 0;
-    QTest::newRow("pyramid Re on a waste Re pairs") << "re-on-waste-re" << 2 << 0;
-    QTest::newRow("waste card on a pyramid partner") << "waste-on-pyramid" << 2 << 0;
-    QTest::newRow("pyramid card on the waste partner") << "pyramid-on-waste" << 2 << 0;
-    QTest::newRow("on a face-down card slides back") << "on-face-down" << 0 << 0;
-    QTest::newRow("waste card on the one beneath slides back") << "waste-on-waste" << 0 << 2;
-    QTest::newRow("right button drags too") << "right-button" << 2 << 0;
+    QTest::addColumn<bool>("topWasteEntryGoes");
+    const QPoint onWaste = WasteCardPos + QPoint(10, -10);
+    auto drawThenDrag = [](QPoint offset, bool dragWaste, QPoint to) {
+        return [=](TGameDriver& game, int column) {
+            game.Click(game.Stock());
+            QWidget* card = dragWaste ? game.Waste(1) : game.Slot(7, column);
+            game.Drag(card, (dragWaste ? SlotPos[7][column] : to) + offset);
+        };
+    };
+    QTest::newRow("Re on a pyramid Re slides back")
+        << TCase{[](const TDeck& d) {
+                     const int first = Row7Column(d, IsRe);
+                     return first > 0 && std::count_if(d.begin() + StockCards,
+                                                       d.begin() + StockCards + Rows, IsRe) >= 2
+                                ? first
+                                : 0;
+                 },
+                 [](TGameDriver& game, int column) {
+                     int other = column + 1;
+                     while (!IsRe(game.Slot(7, other)->CardNumber))
+                         ++other;
+                     game.Drag(game.Slot(7, column), SlotPos[7][other]);
+                 }}
+        << 0 << 0 << false;
+    QTest::newRow("pyramid Re on a waste Re pairs")
+        << TCase{[](const TDeck& d) { return IsRe(d[0]) ? Row7Column(d, IsRe) : 0; },
+                 drawThenDrag({}, false, onWaste)}
+        << 2 << 0 << true;
+    QTest::newRow("waste card on a pyramid partner")
+        << TCase{[](const TDeck& d) {
+                     return Row7Column(d, [&](int card) { return PairValues(card, d[0]); });
+                 },
+                 drawThenDrag(QPoint(-20, 20), true, {})}
+        << 2 << 0 << true;
+    QTest::newRow("pyramid card on the waste partner")
+        << TCase{[](const TDeck& d) {
+                     return Row7Column(d, [&](int card) { return PairValues(card, d[0]); });
+                 },
+                 drawThenDrag({}, false, onWaste)}
+        << 2 << 0 << true;
+    QTest::newRow("on a face-down card slides back")
+        << TCase{[](const TDeck&) { return 1; },
+                 [](TGameDriver& game, int column) {
+                     game.Drag(game.Slot(7, column), SlotPos[6][1]);
+                 }}
+        << 0 << 0 << false;
+    QTest::newRow("waste card on the one beneath slides back")
+        << TCase{[](const TDeck& d) { return PairValues(d[0], d[1]) ? 1 : 0; },
+                 [](TGameDriver& game, int) {
+                     game.Click(game.Stock());
+                     game.Click(game.Stock());
+                     game.Drag(game.Waste(2), WasteCardPos + QPoint(3, 3));
+                 }}
+        << 0 << 2 << false;
+    QTest::newRow("right button drags too")
+        << TCase{[](const TDeck& d) {
+                     const int column = Row7Column(d, [&](int card) {
+                         return card != Row7Card(d, 1) && PairValues(card, Row7Card(d, 1));
+                     });
+                     return column > 1 ? column : 0;
+                 },
+                 [](TGameDriver& game, int column) {
+                     game.Drag(game.Slot(7, column), SlotPos[7][1], Qt::RightButton);
+                 }}
+        << 2 << 0 << false;
 }
 
 void TestMoves::drops()
 {
-    QFETCH(QString, drop);
-    unsigned seed = 0;
+    QFETCH(TCase, which);
+    QFETCH(bool, topWasteEntryGoes);
     int column = 0;
-    auto find = [&](auto test) {
-        seed = SeedWhere([&](const TDeck& d) {
-            for (column = 1; column <= 7; ++column)
-                if (test(d, Row7Card(d, column)))
-                    return true;
-            return false;
-        });
-    };
-    if (drop == "re-on-re")
-        find([](const TDeck& d, int card) {
-            return IsRe(card) && std::count_if(d.begin() + 12, d.begin() + 19, IsRe) >= 2;
-        });
-    else if (drop == "re-on-waste-re")
-        find([](const TDeck& d, int card) { return IsRe(card) && IsRe(d[0]); });
-    else if (drop == "waste-on-pyramid" || drop == "pyramid-on-waste")
-        find([](const TDeck& d, int card) { return PairValues(card, d[0]); });
-    else if (drop == "waste-on-waste")
-        find([](const TDeck& d, int) { return PairValues(d[0], d[1]); });
-    else if (drop == "right-button")
-        find([&column](const TDeck& d, int card) {
-            return column > 1 && PairValues(card, Row7Card(d, 1));
-        });
-    else
-        find([](const TDeck&, int) { return true; });
-
     TGameDriver game;
-    game.Deal(seed);
+    game.Deal(SeedWhere([&](const TDeck& d) { return (column = which.Column(d)) > 0; }));
     const QList<int> stockBefore = StockList;
-    const QPoint waste(88, 19);
-    if (drop == "re-on-re") {
-        int other = column + 1;
-        while (!IsRe(game.Slot(7, other)->CardNumber))
-            ++other;
-        game.Drag(game.Slot(7, column), SlotPos[7][other]);
-    } else if (drop == "re-on-waste-re" || drop == "pyramid-on-waste") {
-        game.Click(game.Stock());
-        game.Drag(game.Slot(7, column), waste + QPoint(10, -10));
-    } else if (drop == "waste-on-pyramid") {
-        game.Click(game.Stock());
-        game.Drag(game.Waste(1), SlotPos[7][column] + QPoint(-20, 20));
-    } else if (drop == "on-face-down") {
-        game.Drag(game.Slot(7, 1), SlotPos[6][1]);
-    } else if (drop == "waste-on-waste") {
-        game.Click(game.Stock());
-        game.Click(game.Stock());
-        game.Drag(game.Waste(2), waste + QPoint(3, 3));
-    } else if (drop == "right-button") {
-        game.Drag(game.Slot(7, column), SlotPos[7][1], Qt::RightButton);
-    }
+    which.Act(game, column);
     QTEST(EliminatedCount, "eliminated");
     QTEST(WasteCount, "wasteAfter");
     QCOMPARE(CountImages("cartamazzo"), WasteCount);
     QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: %1").arg(EliminatedCount));
-    if (drop == "re-on-waste-re" || drop.endsWith("pyramid") || drop == "pyramid-on-waste") {
-        QCOMPARE(StockList, stockBefore.mid(1)); // the top waste entry went
+    if (topWasteEntryGoes) {
+        QCOMPARE(StockList, stockBefore.mid(1));
         QVERIFY(!game.Slot(7, column));
         QCOMPARE(game.Panel(2), QStringLiteral(" In pack: 11"));
     } else {
@@ -171,7 +198,7 @@ void TestMoves::drops()
         if (TImageVesk* card = game.Slot(7, c))
             QCOMPARE(card->pos(), SlotPos[7][c]);
     if (TImageVesk* top = game.Waste(WasteCount))
-        QCOMPARE(top->pos(), waste);
+        QCOMPARE(top->pos(), WasteCardPos);
 }
 
 void TestMoves::slideBackPath_data()
@@ -251,59 +278,53 @@ void TestMoves::turningOnlyWhenUncovered()
     QCOMPARE(PoolList.size(), 20);
 }
 
+// What a double-click does, by the card: each case finds its deal, draws its cards and
+// double-clicks row 7's first card or the top waste card.
 void TestMoves::doubleClicks_data()
 {
-    QTest::addColumn<QString>("card");
+    QTest::addColumn<TDeckTest>("deal");
+    QTest::addColumn<int>("draws"); // 0: the double-click is on row 7's first card
     QTest::addColumn<int>("eliminated");
     QTest::addColumn<int>("wasteAfter");
-    QTest::newRow("pyramid Re") << "pyramid-re" << 1 << 0;
-    QTest::newRow("pyramid non-Re") << "pyramid-other" << 0 << 0;
-    QTest::newRow("waste Re") << "waste-re" << 1 << 0;
-    QTest::newRow("waste pair 3 on 7") << "waste-pair" << 2 << 0;
-    QTest::newRow("waste 5 on a Re") << "on-re" << 0 << 2;
-    QTest::newRow("waste 4 on a 4") << "no-pair" << 0 << 2;
-    QTest::newRow("waste card alone") << "alone" << 0 << 1;
+    const TDeckTest neitherRe = [](const TDeck& d) { return !IsRe(Row7Card(d, 1)) && !IsRe(d[0]); };
+    QTest::newRow("pyramid Re") << TDeckTest([](const TDeck& d) { return IsRe(Row7Card(d, 1)); })
+                                << 0 << 1 << 0;
+    QTest::newRow("pyramid non-Re") << neitherRe << 0 << 0 << 0;
+    QTest::newRow("waste Re") << TDeckTest([](const TDeck& d) { return IsRe(d[0]); }) << 1 << 1
+                              << 0;
+    QTest::newRow("waste pair 3 on 7")
+        << TDeckTest([](const TDeck& d) { return PairValues(d[0], d[1]); }) << 2 << 2 << 0;
+    QTest::newRow("waste 5 on a Re")
+        << TDeckTest([](const TDeck& d) { return IsRe(d[0]) && !IsRe(d[1]); }) << 2 << 0 << 2;
+    QTest::newRow("waste 4 on a 4") << TDeckTest([](const TDeck& d) {
+        return !IsRe(d[1]) && !IsRe(d[0]) && !WastePair(d[0], d[1]);
+    }) << 2 << 0 << 2;
+    QTest::newRow("waste card alone") << neitherRe << 1 << 0 << 1;
 }
 
 void TestMoves::doubleClicks()
 {
-    QFETCH(QString, card);
-    std::function<bool(const TDeck&)> test = [](const TDeck& d) {
-        return !IsRe(Row7Card(d, 1)) && !IsRe(d[0]);
-    };
-    if (card == "pyramid-re")
-        test = [](const TDeck& d) { return IsRe(Row7Card(d, 1)); };
-    else if (card == "waste-re")
-        test = [](const TDeck& d) { return IsRe(d[0]); };
-    else if (card == "waste-pair")
-        test = [](const TDeck& d) { return PairValues(d[0], d[1]); };
-    else if (card == "on-re")
-        test = [](const TDeck& d) { return IsRe(d[0]) && !IsRe(d[1]); };
-    else if (card == "no-pair")
-        test = [](const TDeck& d) { return !IsRe(d[1]) && !IsRe(d[0]) && !WastePair(d[0], d[1]); };
+    QFETCH(TDeckTest, deal);
+    QFETCH(int, draws);
     TGameDriver game;
-    game.Deal(SeedWhere(test));
+    game.Deal(SeedWhere(deal));
     const QList<int> stockBefore = StockList;
-    TImageVesk* target = game.Slot(7, 1);
-    if (card.startsWith("waste") || card == "on-re" || card == "no-pair" || card == "alone") {
-        const int draws = card == "waste-re" || card == "alone" ? 1 : 2;
-        for (int i = 0; i < draws; ++i)
-            game.Click(game.Stock());
-        target = game.Waste(WasteCount);
-    }
+    for (int i = 0; i < draws; ++i)
+        game.Click(game.Stock());
+    TImageVesk* target = draws > 0 ? game.Waste(WasteCount) : game.Slot(7, 1);
     QPointer<TImageVesk> clicked = target;
     game.DoubleClick(target);
     QTEST(EliminatedCount, "eliminated");
     QTEST(WasteCount, "wasteAfter");
     QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: %1").arg(EliminatedCount));
-    QCOMPARE(StockList.size(),
-             stockBefore.size() - (card.startsWith("waste") ? EliminatedCount : 0));
+    // Waste cards leave the stock's list; pyramid cards were never in it.
+    QCOMPARE(StockList.size(), stockBefore.size() - (draws > 0 ? EliminatedCount : 0));
     if (EliminatedCount > 0) {
         QVERIFY(clicked && clicked->isVisible()); // until the release timer ticks
         game.SettleReleases();
         QVERIFY(!clicked);
         QVERIFY(!Dragging);
-        QVERIFY(!game.Slot(7, 1) || card != "pyramid-re");
+        QVERIFY(draws > 0 || !game.Slot(7, 1));
     }
     QCOMPARE(CountImages("cartamazzo"), WasteCount);
 }
