@@ -111,7 +111,7 @@ void TForm1::FormCloseQuery(bool& CanClose)
     // The game is counted into a copy that is kept only once it is saved: after a failed
     // write the window stays open, and the next close counts the same game just once.
     TStats record = Stats;
-    ::CountLostGame(record, NoGame, Won, EliminatedCount);
+    AddLostGame(record, NoGame, Won, EliminatedCount);
     CanClose = SaveStats(StartDir, record);
     if (CanClose)
         Stats = record;
@@ -129,17 +129,17 @@ void TForm1::Help1Click()
 
 void TForm1::About1Click()
 {
-    FormAbout = new TFormAbout(this);
-    FormAbout->exec();
-    delete FormAbout.data();
+    TFormAbout about(this);
+    FormAbout = &about;
+    about.exec();
     activateWindow();
 }
 
 void TForm1::Visualizzastatistiche1Click()
 {
-    FormStatistiche = new TFormStatistiche(this);
-    FormStatistiche->exec();
-    delete FormStatistiche.data();
+    TFormStatistiche statistics(this);
+    FormStatistiche = &statistics;
+    statistics.exec();
     activateWindow();
 }
 
@@ -151,10 +151,10 @@ void TForm1::Azzerastatistiche1Click()
 
 void TForm1::CountLostGame()
 {
-    ::CountLostGame(Stats, NoGame, Won, EliminatedCount);
+    AddLostGame(Stats, NoGame, Won, EliminatedCount);
 }
 
 void TForm1::CountWonGame()
 {
-    ::CountWonGame(Stats, EliminatedCount);
+    AddWonGame(Stats, EliminatedCount);
 }

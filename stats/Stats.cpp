@@ -56,7 +56,7 @@ TStats StatsFromBytes(QByteArrayView bytes)
     return record;
 }
 
-void CountLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
+void AddLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
 {
     if (noGame || won || !ValidCount(eliminatedCount))
         return;
@@ -64,7 +64,7 @@ void CountLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
     AddOne(record[2 + eliminatedCount]);
 }
 
-void CountWonGame(TStats& record, int eliminatedCount)
+void AddWonGame(TStats& record, int eliminatedCount)
 {
     if (!ValidCount(eliminatedCount))
         return;

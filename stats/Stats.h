@@ -21,9 +21,10 @@ QByteArray StatsToBytes(const TStats& record);
 // the bytes do not reach stay zero, and bytes beyond the record are not used.
 TStats StatsFromBytes(QByteArrayView bytes);
 
-// Counts the game on the table as lost when there is an unfinished one.
-void CountLostGame(TStats& record, bool noGame, bool won, int eliminatedCount);
-void CountWonGame(TStats& record, int eliminatedCount);
+// Counts the game on the table as lost in the record when there is an unfinished one, or
+// as won.
+void AddLostGame(TStats& record, bool noGame, bool won, int eliminatedCount);
+void AddWonGame(TStats& record, int eliminatedCount);
 
 // Fills Stats from the file, or with zeros when there is none or it cannot be opened; a
 // file shorter than the record, or a failed read, is reported in the error box.

@@ -86,7 +86,7 @@ void TestStatsRecord::shortAndLongBytes()
 void TestStatsRecord::counting_data()
 {
     QTest::addColumn<TStats>("before");
-    QTest::addColumn<bool>("victory"); // CountWonGame, else CountLostGame
+    QTest::addColumn<bool>("victory"); // AddWonGame, else AddLostGame
     QTest::addColumn<bool>("noGame");
     QTest::addColumn<bool>("won");
     QTest::addColumn<int>("eliminated");
@@ -124,9 +124,9 @@ void TestStatsRecord::counting()
     QFETCH(TStats, after);
     TStats record = before;
     if (victory)
-        CountWonGame(record, eliminated);
+        AddWonGame(record, eliminated);
     else
-        CountLostGame(record, noGame, won, eliminated);
+        AddLostGame(record, noGame, won, eliminated);
     QCOMPARE(StatsToBytes(record).toHex(' '), StatsToBytes(after).toHex(' '));
 }
 
