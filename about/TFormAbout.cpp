@@ -7,12 +7,10 @@
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 QPointer<TFormAbout> FormAbout;
 
@@ -21,7 +19,6 @@ const QString TFormAbout::EmailAddress = QStringLiteral("ombrisarivodozo@tavrek.
 
 namespace {
 
-const QColor WindowColour(255, 232, 169);
 const QColor NoticeOutline(255, 165, 0);
 
 const QString Notice = QStringLiteral(
@@ -42,13 +39,12 @@ TFormAbout::TFormAbout(QWidget* owner)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(282, 242);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColour);
+    colours.setColor(QPalette::Window, Cream);
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(WindowFont());
     CreateControls();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     FormCreate();
 }
 

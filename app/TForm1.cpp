@@ -10,13 +10,12 @@
 #include "TFormStatistiche.h"
 #include "THelpViewer.h"
 #include "TStatusBar.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -44,8 +43,7 @@ TForm1::TForm1(QWidget* parent) : TFormTable(parent)
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     FormCreate();
 }
 

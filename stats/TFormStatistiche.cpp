@@ -2,14 +2,13 @@
 
 #include "Stats.h"
 #include "TBevelPanel.h"
-#include "WindowFont.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -17,8 +16,6 @@
 QPointer<TFormStatistiche> FormStatistiche;
 
 namespace {
-const QColor PanelColour(255, 232, 169);
-const QColor BevelColour(255, 201, 105);
 constexpr int GridRows = 41;
 constexpr int RowHeight = 16;
 } // namespace
@@ -32,14 +29,13 @@ TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent)
     setFont(WindowFont());
     setFixedSize(258, 481);
     CreateControls();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     FormCreate();
 }
 
 void TFormStatistiche::CreateControls()
 {
-    Panel = new TBevelPanel(PanelColour, BevelColour, 2, this);
+    Panel = new TBevelPanel(Cream, GoldenBevel, 2, this);
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setGeometry(0, 0, 258, 481);
     Panel->setFocusPolicy(Qt::StrongFocus);
@@ -66,7 +62,7 @@ QLabel* TFormStatistiche::NewLabel(const QString& caption, const QRect& geometry
     label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Window, PanelColour);
+    palette.setColor(QPalette::Window, Cream);
     label->setPalette(palette);
     return label;
 }

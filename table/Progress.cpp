@@ -9,6 +9,7 @@
 #include "StatusText.h"
 #include "TShadowLabel.h"
 #include "TStatusBar.h"
+#include "WindowLook.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -39,7 +40,7 @@ void TFormTable::ShowVictory()
         picture.setDevicePixelRatio(ratio);
         ImageVinto->SetPicture(picture);
     }
-    ImageVinto->Fill(QColor(0, 128, 0));
+    ImageVinto->Fill(TableGreen);
     ImageVinto->show();
     ImageVinto->raise();
     LbVinto->show();

@@ -11,12 +11,12 @@
 #include "TShape.h"
 #include "TSpeedButton.h"
 #include "TStatusBar.h"
+#include "WindowLook.h"
 
 #include <QTimer>
 
 namespace {
 
-const QColor TableGreen(0, 128, 0);
 const QColor FrameGreen(0, 100, 0);
 
 QStringList CardSources()
@@ -66,7 +66,7 @@ TFormTable::~TFormTable()
 
 void TFormTable::CreateControls()
 {
-    PanelGioco = new TBevelPanel(TableGreen, QColor(255, 201, 105), 2, this);
+    PanelGioco = new TBevelPanel(TableGreen, GoldenBevel, 2, this);
     PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
     PanelGioco->setFixedSize(515, 411);
     setCentralWidget(PanelGioco);

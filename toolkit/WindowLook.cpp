@@ -1,6 +1,9 @@
-#include "WindowFont.h"
+#include "WindowLook.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+#include <QWidget>
 
 QFont WindowFont()
 {
@@ -10,4 +13,10 @@ QFont WindowFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }

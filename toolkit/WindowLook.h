@@ -1,0 +1,18 @@
+// The look the program's windows share: one typeface, "MS Sans Serif" at 11 pixels where
+// the system has it, else Liberation Sans or Arial, whose letters are as narrow as the
+// windows' layouts expect; the colours of the table and of the cream panels with their
+// golden bevel; and a window's first place, centred on the screen.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+QFont WindowFont();
+
+inline const QColor TableGreen(0, 128, 0);
+inline const QColor Cream(255, 232, 169);
+inline const QColor GoldenBevel(255, 201, 105);
+
+void CentreOnScreen(QWidget* window);
