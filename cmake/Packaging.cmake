@@ -1,4 +1,5 @@
-# The Debian package, built by `cpack -G DEB` from the install rules: everything under /usr.
+# The Debian package, built by `cpack -G DEB` from the install rules: everything under /usr,
+# the program in /usr/games.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ombrisarivodozo)
 set(CPACK_PACKAGE_VENDOR Tavrek)
@@ -32,7 +33,10 @@ else()
     string(PREPEND CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), ")
 endif()
-# The About window's links open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The About window's links open through xdg-open. Qt's Wayland plugin lets a Wayland desktop
+# run the game natively; without it, the game runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+
+include(${CMAKE_CURRENT_LIST_DIR}/PackageDocs.cmake)
 
 include(CPack)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ clang-format qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
-          fonts-dejavu-core fonts-liberation2 desktop-file-utils appstream groff-base "$@")
+          fonts-dejavu-core fonts-liberation2 desktop-file-utils appstream groff-base lintian "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,8 +1,9 @@
 // The installed game as the desktop meets it: every file where the desktop looks for it, the
 // desktop entry and AppStream data as their validators and the installed files see them, the
-// icons, the manual against the game's own keys, the help file found from the installed
-// program, and the Debian package. RunInstalled.cmake installs the build and runs this
-// program from the installed bin folder.
+// game started from the menu in the player's data folder, the icons, the manual against the
+// game's own keys, the help file found from the installed program, and the Debian package.
+// RunInstalled.cmake installs the build and runs this program from the installed program
+// folder.
 #include "GameDriver.h"
 #include "ShellHelpers.h"
 #include "THelpViewer.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -19,13 +21,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <QtEndian>
+#include <csignal>
 
 namespace {
 
 const QString AppId = QStringLiteral(OMBRISA_APP_ID);
 const QString HelpFile = QStringLiteral("share/ombrisarivodozo/ombrisarivodozo.hlp");
+const QString Program = QStringLiteral(OMBRISA_BINDIR "/ombrisarivodozo");
+const QString Launcher = QStringLiteral(OMBRISA_LIBEXECDIR "/ombrisarivodozo/start-in-data-folder");
+const QString DesktopEntry = QStringLiteral("share/applications/%1.desktop").arg(AppId);
 
-// The installed prefix: the test program runs from its bin folder.
+// The installed prefix: the test program runs from the program's folder.
 QString Prefix()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
@@ -39,12 +46,15 @@ QString Installed(const QString& path)
 // Every file the install puts under the prefix.
 QStringList InstalledFiles()
 {
-    QStringList files = {QStringLiteral("bin/ombrisarivodozo"),
-                         QStringLiteral("share/applications/%1.desktop").arg(AppId),
+    QStringList files = {Program,
+                         Launcher,
+                         DesktopEntry,
                          QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
                          QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId),
                          HelpFile,
-                         QStringLiteral("share/man/man6/ombrisarivodozo.6.gz")};
+                         QStringLiteral("share/man/man6/ombrisarivodozo.6.gz"),
+                         QStringLiteral("share/doc/ombrisarivodozo/copyright"),
+                         QStringLiteral("share/doc/ombrisarivodozo/changelog.gz")};
     for (int size : {16, 32, 48})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
     return files;
@@ -90,6 +100,71 @@ QMap<QString, QString> ReadDesktopEntry(const QString& path)
             keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
     }
     return keys;
+}
+
+// The command line of a desktop entry's Exec value, as a desktop reads it: first the escapes
+// of every string value ("\\" is a backslash), then arguments split at blanks, where double
+// quotes keep an argument whole and \", \`, \$ and \\ inside them stand for the character
+// alone; "%%" is a percent sign.
+QStringList ExecArguments(const QString& value)
+{
+    static const QMap<QChar, QChar> Escapes = {
+        {u's', u' '}, {u'n', u'\n'}, {u't', u'\t'}, {u'r', u'\r'}, {u'\\', u'\\'}};
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 1 < value.size() && Escapes.contains(value[i + 1]))
+            text += Escapes[value[++i]];
+        else
+            text += value[i];
+    }
+    QStringList arguments;
+    QString argument;
+    bool inArgument = false, quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u' ' && !quoted) {
+            if (inArgument)
+                arguments << argument;
+            argument.clear();
+            inArgument = false;
+            continue;
+        }
+        inArgument = true;
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted && c == u'\\' && i + 1 < text.size() &&
+                 QStringLiteral("\"`$\\").contains(text[i + 1]))
+            argument += text[++i];
+        else
+            argument += c;
+    }
+    if (inArgument)
+        arguments << argument;
+    for (QString& each : arguments)
+        each.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return arguments;
+}
+
+// Whether a process has its own handler for SIGTERM yet: the game sets it up once its window
+// is made, so from then on a SIGTERM closes the window and saves the statistics.
+bool CatchesTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+// A statistics record of a few games, as its file holds it.
+QByteArray StatisticsOfAFewGames()
+{
+    QByteArray bytes(172, '\0');
+    for (const auto& [entry, value] : {std::pair{0, 3}, std::pair{1, 2}, std::pair{42, 3}})
+        qToLittleEndian<qint32>(value, bytes.data() + 4 * entry);
+    return bytes;
 }
 
 // The text of each element of a metainfo file by its name, and the attributes of note
@@ -141,6 +216,8 @@ private slots:
     void validatorsAcceptTheInstall_data();
     void validatorsAcceptTheInstall();
     void desktopEntryLeadsToInstalledFiles();
+    void menuEntryStartsGameInDataFolder_data();
+    void menuEntryStartsGameInDataFolder();
     void metainfoDescribesThisRelease();
     void icons_data();
     void icons();
@@ -151,7 +228,7 @@ private slots:
 
 void TestDesktop::initTestCase()
 {
-    QVERIFY2(QFileInfo(Installed(QStringLiteral("bin/ombrisarivodozo"))).isFile(),
+    QVERIFY2(QFileInfo(Installed(Program)).isFile(),
              "run through RunInstalled.cmake (ctest -R test_desktop): it installs the game first");
 }
 
@@ -169,14 +246,14 @@ void TestDesktop::installedFiles()
     QVERIFY2(file.isFile(), qPrintable(file.filePath() + " is missing"));
     QVERIFY(file.size() > 0);
     QVERIFY(file.permissions() & QFile::ReadOther);
-    QCOMPARE(file.isExecutable(), path.startsWith(QStringLiteral("bin/")));
+    QCOMPARE(file.isExecutable(), path == Program || path == Launcher);
 }
 
 void TestDesktop::validatorsAcceptTheInstall_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
-    const QString entry = Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId));
+    const QString entry = Installed(DesktopEntry);
     const QString metainfo = Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId));
     QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList{entry};
     QTest::newRow("metainfo") << "appstreamcli"
@@ -199,8 +276,7 @@ void TestDesktop::validatorsAcceptTheInstall()
 
 void TestDesktop::desktopEntryLeadsToInstalledFiles()
 {
-    const auto entry =
-        ReadDesktopEntry(Installed(QStringLiteral("share/applications/%1.desktop").arg(AppId)));
+    const auto entry = ReadDesktopEntry(Installed(DesktopEntry));
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Ombrisa Rivodozo"));
     const QStringList categories =
@@ -208,10 +284,9 @@ void TestDesktop::desktopEntryLeadsToInstalledFiles()
     QVERIFY(categories.contains(QStringLiteral("Game")));
     QVERIFY(categories.contains(QStringLiteral("CardGame")));
 
-    // The menu starts the installed program, found on the PATH by its bare name.
-    const QString command = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
-    QVERIFY2(!command.contains(QLatin1Char('/')), qPrintable(command));
-    QVERIFY(QFileInfo(Installed(QStringLiteral("bin/") + command)).isExecutable());
+    // The menu starts the installed launcher by its full path, which has characters the
+    // entry must quote (RunInstalled.cmake installs into such a folder).
+    QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))), QStringList{Installed(Launcher)});
 
     // The icon is a theme name (no path, no extension), and the theme has it at every size.
     const QString icon = entry.value(QStringLiteral("Icon"));
@@ -223,6 +298,89 @@ void TestDesktop::desktopEntryLeadsToInstalledFiles()
         Installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))));
 }
 
+void TestDesktop::menuEntryStartsGameInDataFolder_data()
+{
+    // Where the game is expected to start, under the fresh home folder or a temporary folder.
+    QTest::addColumn<bool>("dataHomeSet");
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("startFolder");
+    QTest::addColumn<bool>("statisticsThere");
+    const QString inHome = QStringLiteral("<home>/.local/share/ombrisarivodozo");
+    QTest::newRow("XDG_DATA_HOME unset") << false << QString() << inHome << false;
+    QTest::newRow("XDG_DATA_HOME empty") << true << QString() << inHome << false;
+    QTest::newRow("XDG_DATA_HOME relative") << true << QStringLiteral("data") << inHome << false;
+    const QString odd = QStringLiteral("<tmp>/it's \"my\" $HOME data");
+    QTest::newRow("XDG_DATA_HOME with blanks, quotes and a dollar sign")
+        << true << odd << odd + QStringLiteral("/ombrisarivodozo") << false;
+    QTest::newRow("statistics already there") << false << QString() << inHome << true;
+}
+
+// The command of the installed menu entry, run as a desktop runs it for a player with a
+// fresh home folder; the game is closed as at log-off, which saves its statistics.
+void TestDesktop::menuEntryStartsGameInDataFolder()
+{
+    QFETCH(bool, dataHomeSet);
+    QFETCH(QString, dataHome);
+    QFETCH(QString, startFolder);
+    QFETCH(bool, statisticsThere);
+    QTemporaryDir tmp;
+    const QString home = tmp.filePath(QStringLiteral("home"));
+    const QString desktopFolder = tmp.filePath(QStringLiteral("desktop"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(desktopFolder));
+    const auto fill = [&](QString path) {
+        return path.replace(QStringLiteral("<home>"), home)
+            .replace(QStringLiteral("<tmp>"), tmp.path());
+    };
+    startFolder = fill(startFolder);
+    const QString statistics = startFolder + QStringLiteral("/statistiche.dat");
+    if (statisticsThere) {
+        QVERIFY(QDir().mkpath(startFolder));
+        QFile file(statistics);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(StatisticsOfAFewGames()) == 172);
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    if (dataHomeSet)
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), fill(dataHome));
+    const QStringList command =
+        ExecArguments(ReadDesktopEntry(Installed(DesktopEntry)).value(QStringLiteral("Exec")));
+    QVERIFY(!command.isEmpty());
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.setWorkingDirectory(desktopFolder);
+    game.setProcessChannelMode(QProcess::ForwardedChannels);
+    game.start(command.first(), command.mid(1));
+    QVERIFY(game.waitForStarted());
+    const QString proc = QStringLiteral("/proc/%1/").arg(game.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesTermination(game.processId()), 60000);
+    QCOMPARE(QFileInfo(proc + QStringLiteral("exe")).canonicalFilePath(),
+             QFileInfo(Installed(Program)).canonicalFilePath());
+    QCOMPARE(QFileInfo(proc + QStringLiteral("cwd")).canonicalFilePath(),
+             QFileInfo(startFolder).canonicalFilePath());
+    game.terminate();
+    QVERIFY(game.waitForFinished(60000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+
+    // The statistics file is in the start folder, and nowhere else; the home folder holds
+    // no file of its own, and the folder the desktop started the command in stays empty.
+    QFile file(statistics);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(statistics));
+    const QByteArray saved = file.readAll();
+    QCOMPARE(saved, statisticsThere ? StatisticsOfAFewGames() : QByteArray(172, '\0'));
+    QStringList found;
+    for (QDirIterator it(tmp.path(), {QStringLiteral("statistiche.dat")},
+                         QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
+        found << it.next();
+    QCOMPARE(found, QStringList{statistics});
+    QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(desktopFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
 void TestDesktop::metainfoDescribesThisRelease()
 {
     const auto metainfo =
@@ -230,6 +388,8 @@ void TestDesktop::metainfoDescribesThisRelease()
     QCOMPARE(metainfo.value(QStringLiteral("id")), AppId);
     QCOMPARE(metainfo.value(QStringLiteral("launchable")), AppId + QStringLiteral(".desktop"));
     QCOMPARE(metainfo.value(QStringLiteral("binary")), QStringLiteral("ombrisarivodozo"));
+    QCOMPARE(metainfo.value(QStringLiteral("project_license")), QStringLiteral("GPL-3.0-or-later"));
+    QCOMPARE(metainfo.value(QStringLiteral("metadata_license")), QStringLiteral("CC0-1.0"));
     QCOMPARE(metainfo.values(QStringLiteral("release@version")),
              QStringList{QStringLiteral(OMBRISA_VERSION)});
     QVERIFY(
@@ -267,9 +427,10 @@ void TestDesktop::manualPage()
     const QString page = QString::fromUtf8(unzipped.Output);
     QVERIFY(page.contains(QStringLiteral("\n.TH OMBRISARIVODOZO 6 ")));
     QVERIFY(page.contains(QStringLiteral(OMBRISA_VERSION)));
-    // Where the statistics live: the start folder, the home folder from the menu.
-    QVERIFY(page.contains(QStringLiteral("statistiche.dat")));
-    QVERIFY(page.contains(QStringLiteral("home folder")));
+    // Where the statistics live: the start folder; from the menu, the player's data folder.
+    for (const char* text :
+         {"statistiche.dat", "$XDG_DATA_HOME/ombrisarivodozo", "~/.local/share/ombrisarivodozo"})
+        QVERIFY2(page.contains(QLatin1String(text)), text);
     // Every key of the game's menu has its own entry in the manual.
     const QStringList keys = MenuKeys();
     QVERIFY(keys.contains(QStringLiteral("Esc")));
@@ -322,9 +483,15 @@ void TestDesktop::debianPackage()
          {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6svg6", "fonts-liberation2"})
         QVERIFY2(depends.contains(QLatin1String(package)),
                  qPrintable(QLatin1String(package) + " missing from: " + depends));
+    // Qt's Wayland plugin is recommended, not required: without it the game runs on XWayland.
+    const QString recommends =
+        control.section(QStringLiteral("Recommends: "), 1).section('\n', 0, 0);
+    QVERIFY2(recommends.split(QStringLiteral(", ")).contains(QStringLiteral("qt6-wayland")),
+             qPrintable(recommends));
+    QVERIFY(!depends.contains(QStringLiteral("wayland")));
 
-    // The package holds the installed files under /usr, and its stripped program still
-    // carries the file version the About window shows.
+    // The package holds the installed files under /usr, the program in /usr/games; its
+    // stripped program still carries the file version the About window shows.
     QTemporaryDir root;
     const TRun extract = RunTool(QStringLiteral("dpkg-deb"), {"-x", deb, root.path()});
     QVERIFY2(extract.ExitCode == 0, extract.Output.constData());
@@ -333,8 +500,31 @@ void TestDesktop::debianPackage()
                  qPrintable(path + " is not in the package"));
     QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("usr")});
-    QCOMPARE(FileVersionText(root.filePath(QStringLiteral("usr/bin/ombrisarivodozo"))),
+    QCOMPARE(FileVersionText(root.filePath(QStringLiteral("usr/games/ombrisarivodozo"))),
              QStringLiteral(OMBRISA_VERSION));
+    const auto entry = ReadDesktopEntry(root.filePath(QStringLiteral("usr/") + DesktopEntry));
+    QCOMPARE(ExecArguments(entry.value(QStringLiteral("Exec"))),
+             QStringList{QStringLiteral("/usr/libexec/ombrisarivodozo/start-in-data-folder")});
+    QFile launcher(
+        root.filePath(QStringLiteral("usr/libexec/ombrisarivodozo/start-in-data-folder")));
+    QVERIFY(launcher.open(QIODevice::ReadOnly));
+    QVERIFY(launcher.readAll().contains("\nexec '/usr/games/ombrisarivodozo' \"$@\"\n"));
+
+    // Debian's documents of the package: the changelog of this version, and the copyright
+    // file in its machine-readable form, naming the licence.
+    const TRun changelog =
+        RunTool(QStringLiteral("gzip"),
+                {QStringLiteral("-dc"),
+                 root.filePath(QStringLiteral("usr/share/doc/ombrisarivodozo/changelog.gz"))});
+    QVERIFY2(changelog.Output.startsWith("ombrisarivodozo (" OMBRISA_VERSION ") "),
+             changelog.Output.constData());
+    QFile copyright(root.filePath(QStringLiteral("usr/share/doc/ombrisarivodozo/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    const QByteArray copyrightText = copyright.readAll();
+    QVERIFY(copyrightText.startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    QVERIFY(copyrightText.contains("\nFiles: *\nCopyright: 2026 Tavrek"));
+    QVERIFY(copyrightText.contains("\nLicense: GPL-3+\n"));
 }
 
 ADD_TEST_CLASS(TestDesktop);
