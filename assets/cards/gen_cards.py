@@ -512,8 +512,15 @@ FIGURES = {8: fante, 9: cavallo, 10: re}
 
 # ---------------------------------------------------------------------------
 
+# The licence lines every file of the project carries, as scripts/spdx.sh writes them into
+# an SVG file: XML comments right after the declaration.
+LICENCE_LINES = ("<!-- SPDX-FileCopyrightText: 2026 Tavrek -->\n"
+                 "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n")
+
+
 def svg_document(body):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            + LICENCE_LINES +
             f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"'
             f' width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n{body}\n</svg>\n')
 
