@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Tavrek
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs at install time: writes the menu's launcher and the desktop entry that starts it, each
-# naming the other's target by its full installed path, and installs both. Only the install
-# knows that path: the prefix given to `cmake --install`, or /usr when CPack builds the
-# package. The caller sets source_dir, staging_dir, entry_name, program_dir, launcher_dir and
+# Runs at install time: writes the menu's launcher and the desktop entry that starts it, and
+# installs both. The entry names the launcher, and the launcher the program, by full installed
+# path, which only the install knows: the prefix given to `cmake --install`, or /usr when CPack
+# builds the package. The caller sets source_dir, staging_dir, entry_name, program_dir, launcher_dir and
 # applications_dir (the last three relative to the prefix, or absolute).
 
 # The folder a relative prefix is taken from: where the install runs.
