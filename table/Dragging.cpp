@@ -10,6 +10,7 @@
 #include "SlidePath.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 constexpr int SlidePause = 10;
@@ -24,6 +25,7 @@ void TFormTable::ImageMouseDown(TImage* sender, Qt::MouseButton, QPoint)
 {
     if (Dealing || IsBuriedWasteCard(Card(sender)))
         return;
+    PutDownKeyboardPick(); // the mouse takes over
     Dragging = true;
     sender->raise();
     const QPoint cursor = Seams::CursorPos();
@@ -42,25 +44,29 @@ void TFormTable::ImageMouseMove(TImage* sender, QPoint)
     DragY = after.y();
 }
 
-// The dropped card pairs with a face-up pyramid card it lies on, else (a pyramid card only)
-// with the top waste card; with neither it slides back.
 void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 {
     Dragging = false;
-    TImageVesk* dropped = Card(sender);
+    DropCard(Card(sender), sender->pos());
+}
+
+// A card dropped with its top-left corner at `at` pairs with a face-up pyramid card it lies
+// on, else (a pyramid card only) with the top waste card; with neither it slides back.
+void TFormTable::DropCard(TImageVesk* dropped, QPoint at)
+{
     if (!CanBePlayed(dropped))
         return;
     const TPlace from = PlaceOfName(dropped->objectName());
     const int n = dropped->CardNumber;
 
-    if (const std::optional<TSlot> partner = PyramidPartner(PyramidSnapshot(), n, dropped->pos())) {
+    if (const std::optional<TSlot> partner = PyramidPartner(PyramidSnapshot(), n, at)) {
         ReleasePyramidCard(*partner);
         RemoveEliminatedCard(dropped, from);
         return CardsEliminated(2);
     }
     TImageVesk* waste =
         from.Pile == TPile::Pyramid && WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr;
-    if (waste && PairsWithWaste(n, dropped->pos(), waste->CardNumber, waste->pos())) {
+    if (waste && PairsWithWaste(n, at, waste->CardNumber, waste->pos())) {
         RemoveEliminatedCard(dropped, from);
         RemoveEliminatedCard(waste, PlaceOfName(waste->objectName()));
         return CardsEliminated(2);
@@ -77,6 +83,8 @@ void TFormTable::SlideBack(TImageVesk* card)
     SlideTargetY = target.y();
     const QPoint start = card->pos();
     QPointer<TImageVesk> sliding(card);
+    ++m_slides;
+    const auto slideEnds = qScopeGuard([this] { --m_slides; });
     for (QPoint point = start; point != target;) {
         point = NextSlidePoint(point, start, target);
         sliding->move(point);

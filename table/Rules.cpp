@@ -1,5 +1,8 @@
 #include "Rules.h"
 
+#include <cstdlib>
+#include <limits>
+
 bool IsCovered(const TPyramid& pyramid, TSlot slot)
 {
     return slot.Row < Rows && (pyramid[slot.Row + 1][slot.Column] != NoCard ||
@@ -61,4 +64,56 @@ QPoint HomeOf(const TPlace& place)
         break;
     }
     return {};
+}
+
+bool KeyboardPairs(const TPyramid& pyramid, int picked, const TPlace& pickedPlace,
+                   const TPlace& target, int targetCard)
+{
+    if (target.Pile == TPile::Pyramid)
+        return PyramidPartner(pyramid, picked, HomeOf(target)) == TSlot{target.Row, target.Column};
+    if (target.Pile == TPile::Waste)
+        return pickedPlace.Pile == TPile::Pyramid && WastePair(picked, targetCard);
+    return false;
+}
+
+int NearestInDirection(const std::vector<QPoint>& centres, int from, TDirection direction)
+{
+    int best = -1;
+    long bestCost = std::numeric_limits<long>::max();
+    const QPoint start = centres[from];
+    for (int i = 0; i < int(centres.size()); ++i) {
+        const QPoint d = centres[i] - start;
+        int ahead = 0, aside = 0;
+        switch (direction) {
+        case TDirection::Left:
+            ahead = -d.x(), aside = d.y();
+            break;
+        case TDirection::Right:
+            ahead = d.x(), aside = d.y();
+            break;
+        case TDirection::Up:
+            ahead = -d.y(), aside = d.x();
+            break;
+        case TDirection::Down:
+            ahead = d.y(), aside = d.x();
+            break;
+        }
+        const long cost = ahead + 2L * std::abs(aside);
+        if (i != from && ahead > 0 && cost < bestCost)
+            best = i, bestCost = cost;
+    }
+    return best;
+}
+
+int NearestTo(const std::vector<QPoint>& centres, QPoint point)
+{
+    int best = -1;
+    long bestDistance = std::numeric_limits<long>::max();
+    for (int i = 0; i < int(centres.size()); ++i) {
+        const QPoint d = centres[i] - point;
+        const long distance = long(d.x()) * d.x() + long(d.y()) * d.y();
+        if (distance < bestDistance)
+            best = i, bestDistance = distance;
+    }
+    return best;
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <array>
 #include <optional>
+#include <vector>
 
 // The pyramid as the rules see it: each used slot holds no card, a face-down card, or the
 // number of a face-up card.
@@ -51,3 +52,16 @@ bool CanDraw(int wasteCount, int stockListSize);
 
 // Where the card of a place lies when nothing moves it.
 QPoint HomeOf(const TPlace& place);
+
+// Keyboard play. A card picked up with the keyboard and put on `target` pairs with it as a
+// drop of the card on the target's place would: a face-up pyramid card that completes ten,
+// or, for a pyramid card, the top waste card.
+bool KeyboardPairs(const TPyramid& pyramid, int picked, const TPlace& pickedPlace,
+                   const TPlace& target, int targetCard);
+
+enum class TDirection { Left, Right, Up, Down };
+// Of the places whose centres are given, the nearest to place `from` in a direction: ahead
+// of it on that axis, with a sideways step counting twice; -1 when there is none.
+int NearestInDirection(const std::vector<QPoint>& centres, int from, TDirection direction);
+// Of the places whose centres are given, the one nearest to a point; -1 when there is none.
+int NearestTo(const std::vector<QPoint>& centres, QPoint point);

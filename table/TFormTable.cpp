@@ -2,6 +2,7 @@
 // them pictures and handlers, and releasing them.
 #include "TFormTable.h"
 
+#include "CardAccessible.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
@@ -49,6 +50,7 @@ QTimer* NewTimer(int interval, QObject* parent)
 TFormTable::TFormTable(QWidget* parent)
     : QMainWindow(parent), ImageList(QSize(CardWidth, CardHeight), CardSources())
 {
+    InstallCardAccessible();
     CreateControls();
     Timer = NewTimer(10, this);
     TimerTempo = NewTimer(1000, this);
@@ -102,6 +104,7 @@ void TFormTable::CreateControls()
     BtnGiraMazzo->setGeometry(29, 130, 34, 30);
     BtnGiraMazzo->hide();
     connect(BtnGiraMazzo, &TSpeedButton::clicked, this, &TFormTable::BtnGiraMazzoClick);
+    BtnGiraMazzo->installEventFilter(this); // keyboard play
 
     StatusBar = new TStatusBar(StatusPanels, StatusPanelWidth, this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -117,6 +120,7 @@ TImageVesk* TFormTable::NewCardImage(const QString& name, QPoint at, int cardNum
     card->SetTransparent(true);
     card->SetAutoSize(true);
     card->move(at);
+    card->installEventFilter(this); // keyboard play
     ShowCard(card, cardNumber);
     card->show();
     return card;

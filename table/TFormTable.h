@@ -8,7 +8,10 @@
 #include "TImageVesk.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <vector>
 
+class QKeyEvent;
 class QTimer;
 class TBevelPanel;
 class TShadowLabel;
@@ -52,11 +55,19 @@ public:
     void ImageMouseMove(TImage* sender, QPoint at);
     void ImageMouseUp(TImage* sender, Qt::MouseButton button, QPoint at);
     void SlideBack(TImageVesk* card);
+    void DropCard(TImageVesk* dropped, QPoint at);
     // Turning, tens and waste pairs.
     void ImageClick(TImage* sender);
     void ImageDblClick(TImage* sender);
 
+    // Keyboard play: the card picked up with Space, if any.
+    TImageVesk* KeyboardPick() const;
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
     // Statistics: the main window counts the game on the table.
     virtual void CountLostGame() {}
     virtual void CountWonGame() {}
@@ -86,6 +97,22 @@ private:
     void StartGame();
     bool DealPauseClosed();
     bool ClosedDuringDeal(bool oldGameCounted);
+
+    // Keyboard play.
+    bool KeyboardPlay(QKeyEvent* key);
+    std::vector<QWidget*> KeyPlaces() const;
+    QWidget* FocusedPlace() const;
+    void FocusPlace(QWidget* place, const QString& news = QString());
+    void FocusNear(QPoint point, const QString& news = QString());
+    void MoveKeyFocus(int key);
+    void EnterOn(QWidget* place);
+    void SpaceOn(TImageVesk* card);
+    void PutDownKeyboardPick();
+
+    QPointer<TImageVesk> m_picked; // held by the keyboard
+    QPointer<QWidget> m_described; // carries the news of the last key
+    int m_slides = 0;              // slide-backs running
+    bool m_keyAction = false;      // a key's action places the focus itself
 
     bool m_closeAfterDeal = false; // a close waits for the deal's next pause
     bool m_dealCloses = false;     // the deal is carrying out that close

@@ -25,6 +25,21 @@ QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* 
 }
 
 std::optional<QPoint> EventCursor;
+bool FocusRingsShown = false;
+
+const QColor FocusRingColour(0, 70, 200);
+const QColor MarkColour(255, 140, 0);
+
+// A rounded outline `width` pixels wide just inside the control's edge.
+void DrawOutline(QPainter& painter, const QRect& area, const QColor& colour, int width)
+{
+    QPen pen(colour, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter.drawRoundedRect(QRectF(area).adjusted(inset, inset, -inset, -inset), 5, 5);
+}
 
 } // namespace
 
@@ -43,6 +58,19 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     static const bool factoryInstalled =
         (QAccessible::installFactory(ImageAccessibleFactory), true);
     Q_UNUSED(factoryInstalled);
+}
+
+void TImage::ShowFocusRings()
+{
+    FocusRingsShown = true;
+}
+
+void TImage::SetMarked(bool marked)
+{
+    if (m_marked == marked)
+        return;
+    m_marked = marked;
+    update();
 }
 
 void TImage::SetPicture(const QPixmap& picture)
@@ -79,6 +107,7 @@ void TImage::Release()
     if (m_released)
         return;
     m_released = true;
+    m_marked = false;
     OnClick = nullptr;
     OnDblClick = nullptr;
     OnMouseDown = nullptr;
@@ -94,6 +123,28 @@ void TImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawPixmap(0, 0, m_picture);
+    if (!m_marked && !(FocusRingsShown && hasFocus()))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_marked)
+        DrawOutline(painter, rect(), MarkColour, 4);
+    if (FocusRingsShown && hasFocus())
+        DrawOutline(painter,
+                    rect().adjusted(m_marked ? 4 : 0, m_marked ? 4 : 0, m_marked ? -4 : 0,
+                                    m_marked ? -4 : 0),
+                    FocusRingColour, 2);
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // Qt sends press, release, double-click, release for a double-click; the handlers expect

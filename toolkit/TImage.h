@@ -40,6 +40,12 @@ public:
     void SetAutoSize(bool on) { m_autoSize = on; }
     void SetTransparent(bool on);
 
+    // Keyboard play: once the keyboard is in use, the control that has the focus is drawn
+    // with a ring; a control held by the keyboard carries a mark.
+    static void ShowFocusRings();
+    void SetMarked(bool marked);
+    bool IsMarked() const { return m_marked; }
+
     // Takes the control off the table from anywhere, its own handlers included: it gives up
     // its name, receives no further event and is freed once the current event is over.
     void Release();
@@ -51,6 +57,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static void NoteCursor(const QMouseEvent* event);
@@ -60,4 +68,5 @@ private:
     bool m_transparent = false;
     bool m_clickArmed = false;
     bool m_released = false;
+    bool m_marked = false;
 };

@@ -1,12 +1,13 @@
 // The one runner of every test program: each test class adds itself with
 // ADD_TEST_CLASS(TTestClass); main() runs the classes of the program in turn, under one
-// QApplication, and fails when any of them did.
+// QApplication, and fails when any of them did. A first argument that names a class runs
+// that class alone, with the arguments after it ("test_table TestMoves drops").
 #pragma once
 
 #include <QTest>
 
 using TTestClassRun = int (*)(int argc, char** argv);
-bool AddTestClass(TTestClassRun run);
+bool AddTestClass(const char* name, TTestClassRun run);
 
 template <class TTestClass> int RunTestClass(int argc, char** argv)
 {
@@ -15,4 +16,5 @@ template <class TTestClass> int RunTestClass(int argc, char** argv)
 }
 
 #define ADD_TEST_CLASS(TTestClass)                                                                 \
-    [[maybe_unused]] static const bool TTestClass##Added = AddTestClass(&RunTestClass<TTestClass>)
+    [[maybe_unused]] static const bool TTestClass##Added =                                         \
+        AddTestClass(TTestClass::staticMetaObject.className(), &RunTestClass<TTestClass>)

@@ -11,6 +11,7 @@
 #include "TableHelpers.h"
 #include "TestRunner.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -194,17 +195,85 @@ void Play(TGameDriver& game, const TStep& s)
     game.SettleReleases();
 }
 
+// Moves the keyboard focus to a place: with the arrows towards it while they bring it
+// closer, then with Tab.
+void KeyTo(TGameDriver& game, QWidget* place)
+{
+    const auto distance = [place] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? (place->geometry().center() - focus->geometry().center()).manhattanLength()
+                     : 1 << 20;
+    };
+    for (int tries = 0; tries < 12 && QApplication::focusWidget() != place; ++tries) {
+        QWidget* focus = QApplication::focusWidget();
+        const QPoint d = focus ? place->geometry().center() - focus->geometry().center() : QPoint();
+        const int before = distance();
+        game.Key(!focus                              ? Qt::Key_Right
+                 : std::abs(d.x()) > std::abs(d.y()) ? (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                                     : (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up));
+        if (focus && distance() >= before)
+            break;
+    }
+    for (int tries = 0; tries < 40 && QApplication::focusWidget() != place; ++tries)
+        game.Key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), place);
+}
+
+// The same moves with keys alone: Enter where a click or double-click acts, Space to put
+// one card on another.
+void PlayByKeys(TGameDriver& game, const TStep& s)
+{
+    QWidget* waste = game.Waste(WasteCount);
+    switch (s.move) {
+    case TMove::Flip:
+    case TMove::PyramidRe:
+        KeyTo(game, game.Slot(s.r, s.c));
+        game.Key(Qt::Key_Return);
+        break;
+    case TMove::PyramidPair:
+    case TMove::PyramidOnWaste:
+        KeyTo(game, game.Slot(s.r, s.c));
+        game.Key(Qt::Key_Space);
+        KeyTo(game, s.move == TMove::PyramidPair ? game.Slot(s.r2, s.c2) : waste);
+        game.Key(Qt::Key_Space);
+        break;
+    case TMove::WasteRe:
+    case TMove::WastePair:
+        KeyTo(game, waste);
+        game.Key(Qt::Key_Return);
+        break;
+    case TMove::Draw:
+        KeyTo(game, game.Stock());
+        game.Key(Qt::Key_Return);
+        break;
+    case TMove::Turn:
+        KeyTo(game, game.Form().BtnGiraMazzo);
+        game.Key(Qt::Key_Return);
+        break;
+    }
+    game.SettleReleases();
+}
+
 } // namespace
 
 class TestWholeGames : public QObject
 {
     Q_OBJECT
 private slots:
+    void playToVictory_data();
     void playToVictory();
 };
 
+void TestWholeGames::playToVictory_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("with the mouse") << false;
+    QTest::newRow("with keys alone") << true;
+}
+
 void TestWholeGames::playToVictory()
 {
+    QFETCH(bool, byKeys);
     TGameDriver game;
     int won = 0;
     for (unsigned seed = 1; won < 3 && seed < 60; ++seed) {
@@ -216,7 +285,10 @@ void TestWholeGames::playToVictory()
         const int wonBefore = Stats[0];
         for (const TStep& step : search.Line) {
             QVERIFY(!Won);
-            Play(game, step);
+            if (byKeys)
+                PlayByKeys(game, step);
+            else
+                Play(game, step);
         }
         QVERIFY2(Won, qPrintable(QStringLiteral("seed %1").arg(seed)));
         QCOMPARE(EliminatedCount, 40);

@@ -1,0 +1,70 @@
+#include "CardAccessible.h"
+
+#include "Cards.h"
+#include "GameState.h"
+#include "TImageVesk.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class TCardAccessible : public QAccessibleWidget
+{
+public:
+    explicit TCardAccessible(TImageVesk* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return CardPlaceText(static_cast<const TImageVesk*>(widget()));
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = !static_cast<const TImage*>(widget())->IsReleased();
+        return s;
+    }
+};
+
+QAccessibleInterface* CardAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TImageVesk") && object && object->isWidgetType())
+        return new TCardAccessible(static_cast<TImageVesk*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QString CardPlaceText(const TImageVesk* card)
+{
+    const TPlace place = PlaceOfName(card->objectName());
+    QString text = card->accessibleName();
+    switch (place.Pile) {
+    case TPile::Pyramid:
+        text += QStringLiteral(", row %1").arg(place.Row);
+        break;
+    case TPile::Waste:
+        text = place.Index == WasteCount ? QStringLiteral("Top of waste: ") + text
+                                         : text + QStringLiteral(", in the waste");
+        break;
+    case TPile::Stock: {
+        const int cards = int(StockList.size()) - WasteCount;
+        text += cards == 1 ? QStringLiteral(", 1 card") : QStringLiteral(", %1 cards").arg(cards);
+        break;
+    }
+    case TPile::None:
+        break;
+    }
+    if (card->IsMarked())
+        text += QStringLiteral(", picked up");
+    return text;
+}
+
+void InstallCardAccessible()
+{
+    static const bool installed = (QAccessible::installFactory(CardAccessibleFactory), true);
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,11 @@
+// What a screen reader hears of a card image: the card and where it stands ("7 of swords,
+// row 7", "Face-down card, row 6", "Top of waste: Re of cups", "Stock, 9 cards"), and
+// that it can take the keyboard focus.
+#pragma once
+
+class QString;
+class TImageVesk;
+
+QString CardPlaceText(const TImageVesk* card);
+// Makes every card image answer screen readers with its place.
+void InstallCardAccessible();
