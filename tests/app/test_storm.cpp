@@ -121,9 +121,9 @@ TStormFigures Figures;
 
 // Drives the window with random input drawn from one seed: clicks, double-clicks and drags
 // with every button at whatever lies on screen (covered, buried or sliding cards included),
-// keys, and ticks of the window's timers. A pause of the deal or of a slide-back may run
-// one more event in its middle. Time never really passes: a tick is the timer's handler
-// run at a random moment, while its timer runs.
+// menu keys and the keys of keyboard play, and ticks of the window's timers. A pause of the
+// deal or of a slide-back may run one more event in its middle. Time never really passes: a
+// tick is the timer's handler run at a random moment, while its timer runs.
 class TStorm
 {
 public:
@@ -174,6 +174,8 @@ public:
             m_game.Key(Qt::Key_F2);
         else if (kind < 145)
             m_game.Key(Chance(50) ? Qt::Key_F3 : Qt::Key_F4);
+        else if (kind < 175)
+            PlayKey();
         else
             Tick();
     }
@@ -215,6 +217,18 @@ private:
         else if (which == 2 && form.TimerVinto->isActive())
             form.TimerVintoTimer();
         QCoreApplication::processEvents();
+    }
+
+    // A key of keyboard play; Esc only to put a picked card down, as it closes the window
+    // otherwise.
+    void PlayKey()
+    {
+        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
+                                       Qt::Key_Down,   Qt::Key_Tab,   Qt::Key_Backtab,
+                                       Qt::Key_Return, Qt::Key_Space, Qt::Key_Space};
+        if (m_game.Form().KeyboardPick() && Chance(20))
+            return m_game.Key(Qt::Key_Escape);
+        m_game.Key(keys[Pick(int(std::size(keys)))]);
     }
 
     void DrawOrTurn()

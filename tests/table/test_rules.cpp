@@ -14,6 +14,7 @@ using TPath = std::vector<QPoint>;
 Q_DECLARE_METATYPE(TPath)
 Q_DECLARE_METATYPE(TPlace)
 Q_DECLARE_METATYPE(TDoubleClick)
+Q_DECLARE_METATYPE(TDirection)
 
 namespace {
 
@@ -72,6 +73,10 @@ private slots:
     void buriedWaste();
     void homes_data();
     void homes();
+    void keyboardPairs_data();
+    void keyboardPairs();
+    void nearestInDirection_data();
+    void nearestInDirection();
     void seededDeckIsPinned();
     void shuffleKeepsEveryCard();
 };
@@ -357,6 +362,61 @@ void TestRules::homes()
 {
     QFETCH(QString, name);
     QTEST(HomeOf(PlaceOfName(name)), "home");
+}
+
+void TestRules::keyboardPairs_data()
+{
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("pairs");
+    // Row 7: 3 of coins, 7 of swords, 5, 5, Re, Re, 9; the top waste card is a 7 of cups.
+    QTest::newRow("3 on the 7") << 3 << PyramidName(7, 1) << PyramidName(7, 2) << true;
+    QTest::newRow("5 on a 5") << 5 << PyramidName(7, 3) << PyramidName(7, 4) << true;
+    QTest::newRow("3 on a 5") << 3 << PyramidName(7, 1) << PyramidName(7, 3) << false;
+    QTest::newRow("Re on a Re") << 10 << PyramidName(7, 5) << PyramidName(7, 6) << false;
+    QTest::newRow("on a face-down card") << 3 << PyramidName(7, 1) << PyramidName(6, 1) << false;
+    QTest::newRow("pyramid 3 on the waste 7") << 3 << PyramidName(7, 1) << WasteName(2) << true;
+    QTest::newRow("waste 7 on the pyramid 3") << 27 << WasteName(2) << PyramidName(7, 1) << true;
+    QTest::newRow("Re on the waste 7") << 10 << PyramidName(7, 5) << WasteName(2) << false;
+    QTest::newRow("on the stock") << 3 << PyramidName(7, 1) << StockName << false;
+}
+
+// The partner of a card put down with the keyboard is the one a drop on its place finds.
+void TestRules::keyboardPairs()
+{
+    QFETCH(int, picked);
+    QFETCH(QString, from);
+    QFETCH(QString, target);
+    const TPyramid pyramid = Dealt({3, 17, 5, 25, 10, 40, 9});
+    const TPlace place = PlaceOfName(target);
+    const int card = place.Pile == TPile::Pyramid ? pyramid[place.Row][place.Column] : 27;
+    QTEST(KeyboardPairs(pyramid, picked, PlaceOfName(from), place, card), "pairs");
+}
+
+void TestRules::nearestInDirection_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<TDirection>("direction");
+    QTest::addColumn<int>("nearest");
+    // The stock, the waste, and row 7's first three cards, by their centres.
+    QTest::newRow("right of the stock: the waste") << 0 << TDirection::Right << 1;
+    QTest::newRow("below the stock: row 7's first card") << 0 << TDirection::Down << 2;
+    QTest::newRow("left along row 7") << 3 << TDirection::Left << 2;
+    QTest::newRow("nothing right of the last card") << 4 << TDirection::Right << -1;
+    QTest::newRow("above row 7's second card: the waste") << 3 << TDirection::Up << 1;
+    QTest::newRow("above row 7's first card: the stock") << 2 << TDirection::Up << 0;
+    QTest::newRow("nothing above the waste") << 1 << TDirection::Up << -1;
+}
+
+void TestRules::nearestInDirection()
+{
+    QFETCH(int, from);
+    QFETCH(TDirection, direction);
+    const std::vector<QPoint> centres = {{46, 70}, {116, 70}, {78, 310}, {138, 310}, {198, 310}};
+    QTEST(NearestInDirection(centres, from, direction), "nearest");
+    QCOMPARE(NearestTo(centres, QPoint(120, 300)), 3);
+    QCOMPARE(NearestTo({}, QPoint(120, 300)), -1);
 }
 
 // The same seed gives the same deal on every machine.
