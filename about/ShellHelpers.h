@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers of the About window (the file version of an executable, opening a document with
 // the desktop) and the start folder recorded before any window exists.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TFormAbout.h"
 
 #include "ApplicationTitle.h"
@@ -22,10 +25,9 @@ namespace {
 const QColor NoticeOutline(255, 165, 0);
 
 const QString Notice = QStringLiteral(
-    "Ombrisa Rivodozo is freeware: you may copy it and give it to others, as long as you pass "
-    "it on whole and unchanged and ask nothing for it.\n\n"
-    "It comes with no warranty of any kind. You use it at your own risk: its maker is not "
-    "liable for any loss or damage that its use may cause.");
+    "Ombrisa Rivodozo is free software: you may copy it, change it and pass it on under the "
+    "terms of the GNU General Public License, version 3 or any later version.\n\n"
+    "It comes with no warranty of any kind.");
 
 } // namespace
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TFormAbout: the About window: the program's title, file version and maker, a notice on its
 // free distribution, and links to the maker's home page and e-mail address.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1: the main window: the game table with its menu, start-up, close and help.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ombrisa Rivodozo: a pyramid patience with a 40-card Italian-suited deck.
 #include "ShellHelpers.h"
 #include "TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The harness programs' main: the game's own start-up, then one more step right after the
 // main window is shown, then the game's message loop.
 #pragma once

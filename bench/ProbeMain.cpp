@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench-probe MODE [COUNT]: measures one operation of the game in its real main window.
 // MODE is drag, rhythm, clock or celebration; COUNT is the number of moves or ticks.
 #include "Probes.h"

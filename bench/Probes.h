@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Probes of single operations on the real, shown main window. Each prints its figures as
 // "key=value" lines on standard output, for bench/run.sh to put in its table.
 #pragma once

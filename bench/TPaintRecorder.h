@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TPaintRecorder: watches every paint and show event of one window's widgets, and keeps
 // what was painted (in the window's coordinates, and which widgets) since the last Reset,
 // and when each widget was first shown and first painted.

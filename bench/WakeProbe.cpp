@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // bench-wake [SECONDS]: what waking up costs on this machine, with no framework at all. It
 // sleeps in poll() for one second at a time and prints the CPU it used, per 10 s.
 #include <algorithm>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The benchmark. Builds the game and its harness programs (Release), then measures, beside
 # the floor (the cheapest Qt 6 Widgets window with the same chrome) in the same run:
 # start-up to the first window, memory, idle CPU before and after a deal, the celebration's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints the benchmark's table from the figures bench/run.sh left in its output folder:
 # each figure of the game beside the floor's, with the ratio and the figure to reach.
 #   bash bench/summary.sh OUTPUT_FOLDER

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by `cpack -G DEB` from the install rules: everything under /usr,
 # the program in /usr/games.
 set(CPACK_GENERATOR DEB)

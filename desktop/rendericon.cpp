@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // rendericon: draws an SVG picture into a square PNG of the given size, with a transparent
 // background; the build uses it for the icon theme's fixed-size icons.
 #include <QGuiApplication>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the game needs to build and run, when any is missing.
 set -euo pipefail
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game (installing what is missing) and starts it from the current folder,
 # where it keeps its statistics.
 set -euo pipefail

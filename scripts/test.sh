@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test: first the format
-# check, then the tests in a build with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, then again in a plain build.
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds everything (installing what is missing) and runs every test: first the licence
+# lines of every file and the format check, then the tests in a build with
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, then again in a plain
+# build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -22,6 +26,7 @@ run_tests() {
     (cd "$build" && ctest --output-on-failure -j"$jobs")
 }
 
+bash "$root/scripts/spdx.sh"
 check_format
 run_tests "$root/build-sanitize" -DOMBRISA_SANITIZE=ON
 run_tests "$root/build-test"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lifetime statistics: games won, games lost, and how many finished games ended with
 // each number of eliminated cards; kept in a 172-byte file in the start folder.
 #pragma once

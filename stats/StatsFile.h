@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics file on disk: reading the start of an existing file, and rewriting a file
 // whole, by a rename where that leaves the file as others know it and in place elsewhere,
 // with the system's error codes kept for the error texts.

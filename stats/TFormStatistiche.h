@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TFormStatistiche: the modal window that shows the statistics record: games won and lost,
 // and how many finished games ended with each number of eliminated cards.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of a card image: the card and where it stands ("7 of swords,
 // row 7", "Face-down card, row 6", "Top of waste: Re of cups", "Stock, 9 cards"), and
 // that it can take the keyboard focus.

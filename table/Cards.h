@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the cards that need no widget: values, face tags, names of the card images,
 // the two pair tests and the drop window.
 #pragma once

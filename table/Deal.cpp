@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "New game": count the game on the table, shuffle, clear the old table and deal the
 // stock and the pyramid card by card.
 #include "TFormTable.h"

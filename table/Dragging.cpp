@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dragging a free card, pairing it with the card it is dropped on, and sliding it back to
 // its place when it finds no partner.
 #include "TFormTable.h"

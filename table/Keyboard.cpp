@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard play: the arrows and Tab move a focus among the places a player can act on,
 // Enter does what a click or a double-click does there, and Space picks a card up and puts
 // it on its partner as a drop would. A screen reader hears each place as the focus lands.

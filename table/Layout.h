@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where things lie on the table: the pyramid slots, the pile frames and the slide step.
 #pragma once
 

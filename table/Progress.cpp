@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar's counters, the game clock, and the victory display with its celebration.
 #include "TFormTable.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of play the table's handlers ask before they act: which cards pair where, which
 // card can be turned, what a double-click does. They work on card numbers and places only.
 #pragma once

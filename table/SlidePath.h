@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The path of a card sliding back to its place: steps of SlideStep pixels along the longer
 // axis, on the straight line from where it was released to its target.
 #pragma once

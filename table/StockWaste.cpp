@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stock and the waste: drawing a card, turning the waste back, and taking the top
 // waste card out of the records when it is eliminated.
 #include "TFormTable.h"

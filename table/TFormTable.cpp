@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table's controls and the helpers its handlers share: creating card images, giving
 // them pictures and handlers, and releasing them.
 #include "TFormTable.h"

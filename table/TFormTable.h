@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TFormTable: the main window's game table: the green playing surface with its piles, the
 // "Turn!" button, the victory display, the status bar, the three timers, the card pictures,
 // and every handler of a game. The application's main window derives from it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TImageVesk: the picture control of one card on the table, with what it shows.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning an uncovered face-down pyramid card, and the double-click eliminations: a Re
 // alone, and the two top waste cards when they add up to ten.
 #include "TFormTable.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Date-times as days since 30 December 1899 (the fraction is the time of day), and
 // the time-to-text of the game clock in the user's long time format.
 #pragma once

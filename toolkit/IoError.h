@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run-time's texts for failed file input and output, taken from the system's error
 // codes, and the error box that shows them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unbiased draws by rejection, so a seeded deal does not depend on the standard
 // library's distribution code.
 #include "Random.h"

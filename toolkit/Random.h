@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random generator: one Mersenne Twister for the whole run, with draws that are
 // uniform over the requested range and the same on every machine for a given seed.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Seams: the few things a test cannot control (clock, pause, cursor, random draws,
 // the desktop shell, the help viewer, message boxes), each a function object with a
 // real default that a test may replace.

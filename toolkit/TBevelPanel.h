@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TBevelPanel: a coloured panel framed by a flat bevel of a given width and colour.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // THelpFile: the contents of a help file: its title and its topics, each with an id, a title,
 // index words and an HTML text. The file is plain text: "@title Text" names it, "@topic id
 // Title" starts a topic, "@index word" adds an index entry to it, other lines are the topic's

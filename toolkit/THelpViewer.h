@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // THelpViewer: the help viewer. It finds a help file by its own rules (next to the executable,
 // in the installed data folder, in the current folder), shows its topics with their contents
 // and index, and says so itself when the file is missing. One viewer at a time; a new request

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TImage: a picture control placed at a position on its parent, showing a picture of its
 // own with transparency, sizing itself to it, and raising click, double-click, press, move
 // and release events in the order the game's handlers rely on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TImageList: a list of same-sized pictures drawn from SVG sources, each rendered at the
 // screen's pixel density the first time it is asked for and kept from then on.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TLabel: a text label that raises a click (a left-button press and release inside it).
 // It stays a QLabel, so screen readers read its text.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TShadowLabel: a transparent label whose caption carries a drop shadow below and to the
 // right of the letters. The caption stays the label's text, so screen readers read it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TStatusBar: a status bar of fixed-width text panels side by side from its left end, the
 // last one running on to the right end.
 #pragma once

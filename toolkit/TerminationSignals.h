@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing a window when the session ends the program (SIGTERM, SIGHUP, as at log-off or
 // shut-down), so that its close handling runs as for any other close.
 #pragma once

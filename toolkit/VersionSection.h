@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file version an executable carries in an ELF section of its own: the layout the build
 // writes there and the version reader expects. Plain C++, so that any small program can carry it.
 #pragma once

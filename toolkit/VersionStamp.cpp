@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file version of the executable it is compiled into, written by the build into the
 // section the version reader looks for. Not part of the toolkit library: each executable
 // that carries a version compiles it with the four parts OMBRISA_VERSION_MAJOR, _MINOR,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look the program's windows share: one typeface, "MS Sans Serif" at 11 pixels where
 // the system has it, else Liberation Sans or Arial, whose letters are as narrow as the
 // windows' layouts expect; the colours of the table and of the cream panels with their

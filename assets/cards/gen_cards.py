@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the 40-card Italian-suited deck and the card back as SVG files.
 
 Run from anywhere:  python3 assets/cards/gen_cards.py

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /*
  * xmapwatch: one measured launch of an X11 program, for measure.sh beside it.
  *

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small ELF files for the version reader's tests: a minimal 32-bit or 64-bit file with a
 // names section and a version section, and the offsets of the fields that the damaged
 // variants change.

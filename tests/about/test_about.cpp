@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window opened from the menu of the real main window: its layout, its links handed
 // to the desktop, its closing; OpenShell's limits; and the help viewer reached with F1.
 #include "GameDriver.h"
@@ -171,8 +174,12 @@ void TestAbout::controls_data()
     QTest::newRow("logo frame") << QByteArray("Shape2") << QRect(5, 60, 40, 40) << "" << false
                                 << false;
     QTest::newRow("logo") << QByteArray("Image2") << QRect(8, 63, 34, 34) << "" << true << false;
-    QTest::newRow("notice") << QByteArray("Label2") << QRect(8, 112, 265, 94) << "" << false
-                            << false;
+    QTest::newRow("notice") << QByteArray("Label2") << QRect(8, 112, 265, 94)
+                            << "Ombrisa Rivodozo is free software: you may copy it, change it and "
+                               "pass it on under the terms of the GNU General Public License, "
+                               "version 3 or any later version.\n\nIt comes with no warranty of "
+                               "any kind."
+                            << false << false;
     QTest::newRow("maker") << QByteArray("LabelTavrek") << QRect(49, 60, 0, 0) << "Tavrek" << false
                            << true;
     QTest::newRow("title") << QByteArray("LabelNomeProgramma") << QRect(49, 10, 0, 0)

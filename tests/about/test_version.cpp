@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file version read from executables: programs built with a version, without one, and
 // damaged or hostile files, which must give no version and never a crash.
 #include "ElfFixture.h"

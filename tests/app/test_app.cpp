@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the player meets it: its layout, its menu and keys, help and closing.
 #include "ApplicationTitle.h"
 #include "GameDriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input storms on the real window: thousands of random clicks, double-clicks, drags with
 // every button, keys and timer ticks, many of them arriving while a deal or a slide pauses.
 // After every event the table must be consistent; a close at a random moment must leave a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the whole deck on the green table at 1x and 2x into PNG files, so that anyone
 // can look at the cards: contactsheet [folder]
 #include "TFormTable.h"

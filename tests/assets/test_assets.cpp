@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deck's pictures as the table shows them: their size at every pixel density, nothing
 // drawn outside the card's outline, and no two alike.
 #include "TFormTable.h"

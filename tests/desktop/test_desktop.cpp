@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed game as the desktop meets it: every file where the desktop looks for it, the
 // desktop entry and AppStream data as their validators and the installed files see them, the
 // game started from the menu in the player's data folder, the icons, the manual against the

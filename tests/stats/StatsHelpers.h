@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers of the statistics tests: records and files of given contents, the error box and
 // the next modal window as a test sees them, and games with a given number of eliminated
 // cards played through the real window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing the main window where it can go wrong: a second close request after the window
 // has closed, and a close during a deal whose statistics write fails.
 #include "GameDriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When games are counted, played through the real window: a deal over an unfinished game,
 // a victory, the close with and without a game, and "Reset statistics".
 #include "GameDriver.h"

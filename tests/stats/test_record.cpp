@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record without a window: its bytes in the file, counting, and the error texts.
 #include "IoError.h"
 #include "Stats.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics file as the real window meets it: what each start file gives at start and
 // after the close, a write that fails, a folder that is gone, the real error box, what a
 // save keeps of the file it rewrites, and the start folder after the process moved on.

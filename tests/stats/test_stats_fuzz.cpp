@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Statistics files of random contents and lengths, and things in the file's way: the game
 // never crashes, reads what the bytes say, reports a short file once, and leaves a sound
 // 172-byte file, or what was in the way, after a close.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics window opened with F3 from the real main window: its layout, the fields
 // and grid rows for a given record, Esc, and the read-only fields that pass the focus on.
 #include "GameDriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decks of given seeds, and finding a seed whose deal puts the cards a test needs where it
 // needs them.
 #pragma once

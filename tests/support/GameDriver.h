@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TGameDriver: the real main window in a fresh start folder, with the seams a test controls
 // (no pauses, a clock that stands still until told, a seeded generator, the cursor where the
 // last mouse event was sent), and mouse and keyboard input sent through the window.

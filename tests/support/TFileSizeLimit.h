@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TFileSizeLimit: while it lives, files written by the process may grow to a given number of
 // bytes and no further, a real write failure ("file too large") that even the superuser meets.
 #pragma once

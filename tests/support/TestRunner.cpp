@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "TestRunner.h"
 
 #include <QApplication>

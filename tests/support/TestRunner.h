@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one runner of every test program: each test class adds itself with
 // ADD_TEST_CLASS(TTestClass); main() runs the classes of the program in turn, under one
 // QApplication, and fails when any of them did. A first argument that names a class runs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers of the table tests: the seeded decks of every test program, and the card images
 // on the table.
 #pragma once

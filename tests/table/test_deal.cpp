@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "New game": the table it leaves, the old table it clears, and input that arrives while
 // it deals.
 #include "Cards.h"

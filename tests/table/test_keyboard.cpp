@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard play through the real window: where the arrows and Tab put the focus, what
 // Enter, Space and Esc do on each kind of place, keys while a deal or a slide runs, and the
 // focus events a screen reader receives.

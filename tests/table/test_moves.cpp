@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moves on the table through the mouse: drops and pairs, the slide back, turning,
 // double-click eliminations, and cards taken off the table while they slide.
 #include "Cards.h"

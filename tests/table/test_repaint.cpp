@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window redraws: each dealt card is drawn before the next is placed, and the
 // clock and the celebration redraw only what they change.
 #include "Cards.h"

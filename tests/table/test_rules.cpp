@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules that need no window: card values and names, the pair tests, the drop window,
 // the slide path and the shuffle.
 #include "Cards.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stock and the waste, the status bar that follows them, the clock and the victory display.
 #include "Cards.h"
 #include "DateTime.h"

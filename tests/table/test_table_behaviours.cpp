@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Behaviours of the table played through the mouse: the picture each kind of card image
 // shows, which stock entries a waste elimination takes and what "Turn!" brings back after
 // it, "Turn!" leaving with the last entry, two releases waiting for one tick of the release

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games played to victory through the mouse: a small search finds a winning line for
 // a seeded deal, then the test plays it with clicks, drags and double-clicks.
 #include "Cards.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's stand-ins as the game relies on them: the event order of a picture
 // control, releasing one from inside its own handler, and the clock's time text.
 #include "DateTime.h"
