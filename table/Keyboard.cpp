@@ -10,6 +10,7 @@
 #include "GameState.h"
 #include "Rules.h"
 #include "TBevelPanel.h"
+#include "TShadowLabel.h"
 #include "TSpeedButton.h"
 
 #include <QAccessible>
@@ -84,10 +85,14 @@ bool TFormTable::focusNextPrevChild(bool next)
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->isVisible() || !PanelGioco->isAncestorOf(focus))
         return QMainWindow::focusNextPrevChild(next);
-    const QPoint where = focus->geometry().center();
-    focus->clearFocus();
-    if (!m_keyAction && !Dealing)
-        FocusNear(where);
+    // Moving the focus on, rather than clearing it, keeps the place that goes from being
+    // announced once more.
+    if (m_keyAction)
+        return true;
+    if (Dealing)
+        setFocus(Qt::OtherFocusReason);
+    else
+        FocusNear(focus->geometry().center());
     return true;
 }
 
@@ -104,12 +109,14 @@ bool TFormTable::KeyboardPlay(QKeyEvent* key)
     if (Dealing || m_slides > 0 || Dragging)
         return true;
     const QScopedValueRollback keyAction(m_keyAction, true);
-    if (putDown)
+    if (putDown) {
         PutDownKeyboardPick();
-    else if (IsNavigationKey(k) || !FocusedPlace())
+        if (QWidget* place = FocusedPlace())
+            FocusPlace(place);
+    } else if (IsNavigationKey(k) || !FocusedPlace())
         MoveKeyFocus(IsNavigationKey(k) ? k : Qt::Key_Tab);
     else if (k == Qt::Key_Space)
-        SpaceOn(qobject_cast<TImageVesk*>(FocusedPlace()));
+        SpaceOn(FocusedPlace());
     else
         EnterOn(FocusedPlace());
     return true;
@@ -167,6 +174,10 @@ void TFormTable::FocusNear(QPoint point, const QString& news)
         centres.push_back(place->geometry().center());
     if (const int nearest = NearestTo(centres, point); nearest >= 0)
         FocusPlace(places[nearest], news);
+    else if (Won)
+        FocusPlace(LbVinto, news); // "You win !!!", with the last cards that went
+    else
+        FocusPlace(this, news);
 }
 
 void TFormTable::MoveKeyFocus(int key)
@@ -227,14 +238,19 @@ void TFormTable::EnterOn(QWidget* place)
 
 // Picks the card up, puts it down again, or puts it on its partner: the same drop as the
 // mouse makes, with the card on the partner's place.
-void TFormTable::SpaceOn(TImageVesk* card)
+void TFormTable::SpaceOn(QWidget* place)
 {
-    if (!card || card->CardNumber <= 0)
-        return;
+    auto* card = qobject_cast<TImageVesk*>(place);
+    const bool faceUp = card && card->CardNumber > 0;
     TImageVesk* picked = KeyboardPick();
+    if (!faceUp) {
+        PutDownKeyboardPick();
+        return FocusPlace(place);
+    }
     if (!picked) {
         m_picked = card;
         card->SetMarked(true);
+        AnnounceName(card);
         return FocusPlace(card);
     }
     const TPlace target = PlaceOfName(card->objectName());
@@ -244,17 +260,29 @@ void TFormTable::SpaceOn(TImageVesk* card)
         PutDownKeyboardPick();
         return FocusPlace(card);
     }
-    const QString news = EliminatedNews(
-        {CardAccessibleName(picked->CardNumber), CardAccessibleName(card->CardNumber)});
+    const QStringList gone = {CardAccessibleName(picked->CardNumber),
+                              CardAccessibleName(card->CardNumber)};
     const QPoint where = card->geometry().center();
     PutDownKeyboardPick();
     DropCard(picked, HomeOf(target));
-    FocusNear(where, news);
+    FocusNear(where, EliminatedNews(gone));
 }
 
 void TFormTable::PutDownKeyboardPick()
 {
-    if (TImageVesk* picked = m_picked)
+    if (TImageVesk* picked = m_picked) {
         picked->SetMarked(false);
+        AnnounceName(picked);
+    }
     m_picked.clear();
+}
+
+// Tells a screen reader that a place's name changed: a card picked up or put down, the
+// stock's count, a waste card that came to the top or went under.
+void TFormTable::AnnounceName(QWidget* place)
+{
+    if (!place || !QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(place, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }

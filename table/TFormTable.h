@@ -109,7 +109,8 @@ private:
     void FocusNear(QPoint point, const QString& news = QString());
     void MoveKeyFocus(int key);
     void EnterOn(QWidget* place);
-    void SpaceOn(TImageVesk* card);
+    void SpaceOn(QWidget* place);
+    void AnnounceName(QWidget* place);
     void PutDownKeyboardPick();
 
     QPointer<TImageVesk> m_picked; // held by the keyboard

@@ -41,10 +41,13 @@ public:
     TFocusLog()
     {
         Names().clear();
+        Changed().clear();
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::Focus)
-                if (QAccessibleInterface* place = event->accessibleInterface())
-                    Names() << place->text(QAccessible::Name);
+            QAccessibleInterface* place = event->accessibleInterface();
+            if (place && event->type() == QAccessible::Focus)
+                Names() << place->text(QAccessible::Name);
+            if (place && event->type() == QAccessible::NameChanged)
+                Changed() << place->text(QAccessible::Name);
         });
         // As a screen reader on the accessibility bus would: Qt then reports every event.
         if (QPlatformAccessibility* platform =
@@ -53,6 +56,12 @@ public:
     }
     ~TFocusLog() { QAccessible::installUpdateHandler(nullptr); }
     static QStringList& Names()
+    {
+        static QStringList names;
+        return names;
+    }
+    // The names of the places whose name changed.
+    static QStringList& Changed()
     {
         static QStringList names;
         return names;
@@ -91,6 +100,9 @@ private slots:
     void keysWaitForDealAndSlide();
     void focusFollowsAGoneCard();
     void focusEventsNameThePlace();
+    void oneFocusEventPerMove_data();
+    void oneFocusEventPerMove();
+    void onlyPlacesAreFocusable();
     void ringOnlyOnceKeysAreUsed();
 };
 
@@ -256,6 +268,8 @@ void TestKeyboard::keys_data()
                         QVERIFY(Focus() == game.Slot(7, 4) || Focus() == game.Slot(7, 6));
                         QVERIFY(!game.Form().KeyboardPick());
                         QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: 2"));
+                        QVERIFY2(Focus()->accessibleDescription().endsWith(", 2 of 40"),
+                                 qPrintable(Focus()->accessibleDescription()));
                     }};
     QTest::newRow("Space on a card that is no partner puts the card down")
         << TKeyCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
@@ -266,6 +280,15 @@ void TestKeyboard::keys_data()
                         QVERIFY(!game.Form().KeyboardPick());
                         QCOMPARE(Focus(), game.Slot(7, 3));
                         QCOMPARE(game.Slot(7, 2)->pos(), SlotPos[7][2]);
+                    }};
+    QTest::newRow("Space on the stock puts a picked card down")
+        << TKeyCase{[](const TDeck&) { return true; },
+                    focusOn(row7(1)),
+                    {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space},
+                    [](TGameDriver& game, const QList<int>&) {
+                        QVERIFY(!game.Form().KeyboardPick());
+                        QCOMPARE(Focus(), game.Stock());
+                        QCOMPARE(WasteCount, 0);
                     }};
     QTest::newRow("Space twice on one card puts it down")
         << TKeyCase{[](const TDeck&) { return true; },
@@ -389,9 +412,83 @@ void TestKeyboard::focusEventsNameThePlace()
     game.Key(Qt::Key_Space);
     const TDeck deck = DeckOf(seed);
     const QString first = CardAccessibleName(Row7Card(deck, 1)) + ", row 7";
+    QVERIFY(TFocusLog::Changed().contains("Stock, 11 cards"));
+    QVERIFY(TFocusLog::Changed().contains(first + ", picked up"));
     QCOMPARE(TFocusLog::Names(),
              (QStringList{"Stock, 12 cards", "Top of waste: " + CardAccessibleName(deck[0]), first,
                           first + ", picked up"}));
+}
+
+void TestKeyboard::oneFocusEventPerMove_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::newRow("a pair takes the focused card away") << "pair";
+    QTest::newRow("Turn! hides itself") << "turn";
+    QTest::newRow("Esc puts the card down") << "esc";
+    QTest::newRow("a new deal takes the stock away") << "deal";
+}
+
+// A move raises one focus event, for the place the focus lands on, never one for a place
+// that is leaving the table.
+void TestKeyboard::oneFocusEventPerMove()
+{
+    QFETCH(QString, move);
+    const unsigned seed =
+        SeedWhere([](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); });
+    TGameDriver game;
+    game.Deal(seed);
+    QList<Qt::Key> keys;
+    QString landing;
+    if (move == "pair") {
+        game.Key(Qt::Key_Tab);
+        game.Key(Qt::Key_Down);
+        game.Key(Qt::Key_Space);
+        game.Key(Qt::Key_Right);
+        keys = {Qt::Key_Space};
+    } else if (move == "turn") {
+        for (int i = 0; i < 12; ++i)
+            game.Click(game.Stock());
+        game.SettleReleases();
+        game.Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), game.Form().BtnGiraMazzo);
+        keys = {Qt::Key_Return};
+        landing = "Stock, 12 cards";
+    } else if (move == "esc") {
+        game.Key(Qt::Key_Tab);
+        game.Key(Qt::Key_Down);
+        game.Key(Qt::Key_Space);
+        keys = {Qt::Key_Escape};
+        landing = CardAccessibleName(game.Slot(7, 1)->CardNumber) + ", row 7";
+    } else {
+        game.Key(Qt::Key_Tab);
+        keys = {Qt::Key_F2};
+        landing = "Ombrisa Rivodozo"; // the window holds the focus until a key places it
+    }
+    const TFocusLog log;
+    for (Qt::Key key : keys)
+        game.Key(key);
+    game.SettleReleases();
+    QCOMPARE(TFocusLog::Names().size(), 1);
+    if (!landing.isEmpty())
+        QCOMPARE(TFocusLog::Names().first(), landing);
+    QVERIFY(game.Form().isVisible());
+}
+
+// Screen readers are told which cards can take the focus: the places the keys reach.
+void TestKeyboard::onlyPlacesAreFocusable()
+{
+    TGameDriver game;
+    game.Deal(5);
+    game.Click(game.Stock());
+    game.Click(game.Stock());
+    const auto focusable = [](QWidget* card) {
+        return QAccessible::queryAccessibleInterface(card)->state().focusable;
+    };
+    QVERIFY(focusable(game.Stock()));
+    QVERIFY(focusable(game.Waste(2)));
+    QVERIFY(!focusable(game.Waste(1)));
+    QVERIFY(focusable(game.Slot(7, 1)));
+    QVERIFY(!focusable(game.Slot(6, 1)));
 }
 
 // The focus ring shows once the keyboard is in use; the mark shows on a picked card.
