@@ -209,7 +209,7 @@ void TestStock::longCelebrationKeepsItsMemory()
     game.Form().ShowVictory();
     for (int tick = 0; tick < 20; ++tick)
         game.Form().TimerVintoTimer();
-    const qint64 afterOneSecond = ResidentBytes();
+    [[maybe_unused]] const qint64 afterOneSecond = ResidentBytes(); // not with AddressSanitizer
     const QSize surface = game.Form().ImageVinto->Picture().size();
     const qsizetype children = game.Form().PanelGioco->children().size();
     for (int tick = 0; tick < 100000; ++tick)
