@@ -5,33 +5,12 @@
 
 #include "Cards.h"
 #include "GameState.h"
-#include "Rules.h"
 #include "TImageVesk.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace {
-
-// The keyboard can reach the stock, the top waste card, face-up pyramid cards and
-// uncovered face-down ones.
-bool IsKeyPlace(const TImageVesk* card)
-{
-    if (card->IsReleased() || WaitsForRelease(card))
-        return false;
-    const TPlace place = PlaceOfName(card->objectName());
-    switch (place.Pile) {
-    case TPile::Stock:
-        return true;
-    case TPile::Waste:
-        return place.Index == WasteCount;
-    case TPile::Pyramid:
-        return card->CardNumber > 0 || CanTurn(PyramidSnapshot(), {place.Row, place.Column});
-    case TPile::None:
-        break;
-    }
-    return false;
-}
 
 class TCardAccessible : public QAccessibleWidget
 {
@@ -48,7 +27,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = IsKeyPlace(static_cast<const TImageVesk*>(widget()));
+        s.focusable = IsKeyPlace(static_cast<const TImageVesk*>(widget()), PyramidSnapshot());
         return s;
     }
 };

@@ -50,6 +50,24 @@ bool CanBePlayed(const TImageVesk* card)
     return !Dealing && !WaitsForRelease(card) && !IsBuriedWasteCard(card);
 }
 
+bool IsKeyPlace(const TImageVesk* card, const TPyramid& pyramid)
+{
+    if (!card || card->IsReleased() || WaitsForRelease(card))
+        return false;
+    const TPlace place = PlaceOfName(card->objectName());
+    switch (place.Pile) {
+    case TPile::Stock:
+        return true;
+    case TPile::Waste:
+        return place.Index == WasteCount;
+    case TPile::Pyramid:
+        return card->CardNumber > 0 || CanTurn(pyramid, {place.Row, place.Column});
+    case TPile::None:
+        break;
+    }
+    return false;
+}
+
 TPyramid PyramidSnapshot()
 {
     TPyramid pyramid{};

@@ -54,6 +54,9 @@ bool IsBuriedWasteCard(const TImageVesk* card);
 bool CanBePlayed(const TImageVesk* card);
 // The pyramid's cards as the rules see them.
 TPyramid PyramidSnapshot();
+// Whether the keyboard can reach a card: the stock, the top waste card, a face-up pyramid
+// card or an uncovered face-down one, and none that waits for its release.
+bool IsKeyPlace(const TImageVesk* card, const TPyramid& pyramid);
 
 // True from the start of a deal to its end; input on the table waits for it.
 extern bool Dealing;

@@ -45,6 +45,14 @@ bool IsLive(const TImageVesk* card)
     return card && !card->IsReleased() && !WaitsForRelease(card);
 }
 
+std::vector<QPoint> CentresOf(const std::vector<QWidget*>& places)
+{
+    std::vector<QPoint> centres;
+    for (const QWidget* place : places)
+        centres.push_back(place->geometry().center());
+    return centres;
+}
+
 QString EliminatedNews(const QStringList& cards)
 {
     return QStringLiteral("Eliminated ") + cards.join(QStringLiteral(" and ")) +
@@ -126,19 +134,19 @@ bool TFormTable::KeyboardPlay(QKeyEvent* key)
 // face-up cards and uncovered face-down cards, row by row.
 std::vector<QWidget*> TFormTable::KeyPlaces() const
 {
+    const TPyramid pyramid = PyramidSnapshot();
     std::vector<QWidget*> places;
-    if (IsLive(StockImage))
+    if (IsKeyPlace(StockImage, pyramid))
         places.push_back(StockImage);
     if (BtnGiraMazzo->isVisible())
         places.push_back(BtnGiraMazzo);
-    if (TImageVesk* top = WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr; IsLive(top))
+    if (TImageVesk* top = WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr;
+        IsKeyPlace(top, pyramid))
         places.push_back(top);
-    const TPyramid pyramid = PyramidSnapshot();
     for (int r = 1; r <= Rows; ++r)
         for (int c = 1; c <= r; ++c)
-            if (TImageVesk* card = Slots[r][c];
-                IsLive(card) && (card->CardNumber > 0 || CanTurn(pyramid, {r, c})))
-                places.push_back(card);
+            if (IsKeyPlace(Slots[r][c], pyramid))
+                places.push_back(Slots[r][c]);
     return places;
 }
 
@@ -169,10 +177,7 @@ void TFormTable::FocusPlace(QWidget* place, const QString& news)
 void TFormTable::FocusNear(QPoint point, const QString& news)
 {
     const std::vector<QWidget*> places = KeyPlaces();
-    std::vector<QPoint> centres;
-    for (const QWidget* place : places)
-        centres.push_back(place->geometry().center());
-    if (const int nearest = NearestTo(centres, point); nearest >= 0)
+    if (const int nearest = NearestTo(CentresOf(places), point); nearest >= 0)
         FocusPlace(places[nearest], news);
     else if (Won)
         FocusPlace(LbVinto, news); // "You win !!!", with the last cards that went
@@ -196,10 +201,7 @@ void TFormTable::MoveKeyFocus(int key)
     else if (key == Qt::Key_Backtab)
         next = (current + count - 1) % count;
     else {
-        std::vector<QPoint> centres;
-        for (const QWidget* place : places)
-            centres.push_back(place->geometry().center());
-        next = NearestInDirection(centres, current, DirectionOf(key));
+        next = NearestInDirection(CentresOf(places), current, DirectionOf(key));
     }
     if (next >= 0)
         FocusPlace(places[next]);
@@ -285,4 +287,16 @@ void TFormTable::AnnounceName(QWidget* place)
         return;
     QAccessibleEvent changed(place, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+// The stock's count and the top of the waste, after a move that may have changed them.
+void TFormTable::AnnouncePileNames()
+{
+    if (!QAccessible::isActive())
+        return; // no screen reader: no lookups
+    AnnounceName(StockImage);
+    if (WasteCount > 0)
+        AnnounceName(FindWasteImage(WasteCount));
+    if (WasteCount > 1)
+        AnnounceName(FindWasteImage(WasteCount - 1));
 }

@@ -23,12 +23,7 @@ void TFormTable::UpdateStatus()
     StatusBar->SetPanelText(RemainsPanel, RemainsText(HiddenCount));
     StatusBar->SetPanelText(InPackPanel, InPackText(int(StockList.size()) - WasteCount));
     StatusBar->SetPanelText(TurnsPanel, TurnsText(TurnCount));
-    // Their names tell how many cards the stock holds and which waste card is on top.
-    AnnounceName(StockImage);
-    if (WasteCount > 0)
-        AnnounceName(FindWasteImage(WasteCount));
-    if (WasteCount > 1)
-        AnnounceName(FindWasteImage(WasteCount - 1));
+    AnnouncePileNames();
 }
 
 // The clock is computed from StartTime at every tick, so a late tick never makes it drift.

@@ -111,6 +111,7 @@ private:
     void EnterOn(QWidget* place);
     void SpaceOn(QWidget* place);
     void AnnounceName(QWidget* place);
+    void AnnouncePileNames();
     void PutDownKeyboardPick();
 
     QPointer<TImageVesk> m_picked; // held by the keyboard

@@ -126,16 +126,16 @@ void TImage::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawPixmap(0, 0, m_picture);
-    if (!m_marked && !(FocusRingsShown && hasFocus()))
+    const bool ring = FocusRingsShown && hasFocus();
+    if (!m_marked && !ring)
         return;
     painter.setRenderHint(QPainter::Antialiasing);
+    const int markWidth = 4; // the ring goes inside the mark
     if (m_marked)
-        DrawOutline(painter, rect(), MarkColour, 4);
-    if (FocusRingsShown && hasFocus())
-        DrawOutline(painter,
-                    rect().adjusted(m_marked ? 4 : 0, m_marked ? 4 : 0, m_marked ? -4 : 0,
-                                    m_marked ? -4 : 0),
-                    FocusRingColour, 2);
+        DrawOutline(painter, rect(), MarkColour, markWidth);
+    const int inset = m_marked ? markWidth : 0;
+    if (ring)
+        DrawOutline(painter, rect().adjusted(inset, inset, -inset, -inset), FocusRingColour, 2);
 }
 
 void TImage::focusInEvent(QFocusEvent* event)
