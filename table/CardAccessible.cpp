@@ -27,7 +27,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        s.focusable = IsKeyPlace(static_cast<const TImageVesk*>(widget()), PyramidSnapshot());
+        s.focusable = CanActOn(static_cast<const TImageVesk*>(widget()));
         return s;
     }
 };

@@ -19,8 +19,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int DealPause = 50;
-
 // Marks a deal as running for as long as the handler runs.
 struct TDealGuard
 {

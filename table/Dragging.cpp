@@ -16,8 +16,6 @@
 #include <QScopeGuard>
 
 namespace {
-constexpr int SlidePause = 10;
-
 TImageVesk* Card(TImage* sender)
 {
     return static_cast<TImageVesk*>(sender);
@@ -26,9 +24,8 @@ TImageVesk* Card(TImage* sender)
 
 void TFormTable::ImageMouseDown(TImage* sender, Qt::MouseButton, QPoint)
 {
-    if (Dealing || IsBuriedWasteCard(Card(sender)))
+    if (Dealing || !CanActOn(Card(sender)))
         return;
-    PutDownKeyboardPick(); // the mouse takes over
     Dragging = true;
     sender->raise();
     const QPoint cursor = Seams::CursorPos();
@@ -38,7 +35,7 @@ void TFormTable::ImageMouseDown(TImage* sender, Qt::MouseButton, QPoint)
 
 void TFormTable::ImageMouseMove(TImage* sender, QPoint)
 {
-    if (!Dragging || Dealing || IsBuriedWasteCard(Card(sender)))
+    if (!Dragging || Dealing || !CanActOn(Card(sender)))
         return;
     const QPoint cursor = Seams::CursorPos();
     sender->move(sender->Left() + cursor.x() - DragX, sender->Top() + cursor.y() - DragY);
@@ -55,26 +52,28 @@ void TFormTable::ImageMouseUp(TImage* sender, Qt::MouseButton, QPoint)
 
 // A card dropped with its top-left corner at `at` pairs with a face-up pyramid card it lies
 // on, else (a pyramid card only) with the top waste card; with neither it slides back.
-void TFormTable::DropCard(TImageVesk* dropped, QPoint at)
+TMove TFormTable::DropCard(TImageVesk* dropped, QPoint at)
 {
-    if (!CanBePlayed(dropped))
-        return;
+    if (Dealing || !CanActOn(dropped))
+        return {};
     const TPlace from = PlaceOfName(dropped->objectName());
     const int n = dropped->CardNumber;
 
     if (const std::optional<TSlot> partner = PyramidPartner(PyramidSnapshot(), n, at)) {
+        const TMove move{{n, Slots[partner->Row][partner->Column]->CardNumber}};
         ReleasePyramidCard(*partner);
         RemoveEliminatedCard(dropped, from);
-        return CardsEliminated(2);
+        return CardsEliminated(move);
     }
-    TImageVesk* waste =
-        from.Pile == TPile::Pyramid && WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr;
-    if (waste && PairsWithWaste(n, at, waste->CardNumber, waste->pos())) {
+    TImageVesk* waste = TopWasteImage();
+    if (waste && PairsWithWaste(from.Pile, n, at, waste->CardNumber, waste->pos())) {
+        const TMove move{{n, waste->CardNumber}};
         RemoveEliminatedCard(dropped, from);
         RemoveEliminatedCard(waste, PlaceOfName(waste->objectName()));
-        return CardsEliminated(2);
+        return CardsEliminated(move);
     }
     SlideBack(dropped);
+    return {};
 }
 
 // Between steps other handlers run and may take the card off the table (a new game,

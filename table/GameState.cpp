@@ -40,17 +40,7 @@ bool WaitsForRelease(const TImageVesk* card)
                        [card](const TPendingRelease& request) { return request.Image == card; });
 }
 
-bool IsBuriedWasteCard(const TImageVesk* card)
-{
-    return IsBuriedWaste(PlaceOfName(card->objectName()), WasteCount);
-}
-
-bool CanBePlayed(const TImageVesk* card)
-{
-    return !Dealing && !WaitsForRelease(card) && !IsBuriedWasteCard(card);
-}
-
-bool IsKeyPlace(const TImageVesk* card, const TPyramid& pyramid)
+bool CanActOn(const TImageVesk* card)
 {
     if (!card || card->IsReleased() || WaitsForRelease(card))
         return false;
@@ -59,9 +49,9 @@ bool IsKeyPlace(const TImageVesk* card, const TPyramid& pyramid)
     case TPile::Stock:
         return true;
     case TPile::Waste:
-        return place.Index == WasteCount;
+        return !IsBuriedWaste(place, WasteCount);
     case TPile::Pyramid:
-        return card->CardNumber > 0 || CanTurn(pyramid, {place.Row, place.Column});
+        return card->CardNumber > 0 || CanTurn(PyramidSnapshot(), {place.Row, place.Column});
     case TPile::None:
         break;
     }

@@ -48,15 +48,13 @@ struct TPendingRelease
 extern std::vector<TPendingRelease> PendingRelease;
 // A card counted as eliminated that waits for the release timer takes part in nothing more.
 bool WaitsForRelease(const TImageVesk* card);
-// A waste card below the top one, exposed while the top card is held or slides back.
-bool IsBuriedWasteCard(const TImageVesk* card);
-// Whether a face-up card may take part in a press, drag, drop or double-click now.
-bool CanBePlayed(const TImageVesk* card);
+// Whether a player can act on a card image, by mouse or by keys: it is on the table (neither
+// released nor waiting for its release) and it is the stock, the top waste card, a face-up
+// pyramid card or an uncovered face-down one. A waste card beneath the top one, exposed while
+// the top card is held or slides back, is out of play.
+bool CanActOn(const TImageVesk* card);
 // The pyramid's cards as the rules see them.
 TPyramid PyramidSnapshot();
-// Whether the keyboard can reach a card: the stock, the top waste card, a face-up pyramid
-// card or an uncovered face-down one, and none that waits for its release.
-bool IsKeyPlace(const TImageVesk* card, const TPyramid& pyramid);
 
 // True from the start of a deal to its end; input on the table waits for it.
 extern bool Dealing;

@@ -11,7 +11,6 @@
 #include <QPoint>
 #include <array>
 #include <optional>
-#include <vector>
 
 // The pyramid as the rules see it: each used slot holds no card, a face-down card, or the
 // number of a face-up card.
@@ -35,8 +34,9 @@ bool CanTurn(const TPyramid& pyramid, TSlot slot);
 // `at`, pairs with: the first, row by row from the top, whose place the card lies on and
 // whose value completes ten with it.
 std::optional<TSlot> PyramidPartner(const TPyramid& pyramid, int dropped, QPoint at);
-// Whether a pyramid card released at `at` pairs with the top waste card lying at `wasteAt`.
-bool PairsWithWaste(int dropped, QPoint at, int wasteTop, QPoint wasteAt);
+// Whether a card from the pile `from`, released at `at`, pairs with the top waste card lying
+// at `wasteAt`: only a pyramid card pairs with the waste.
+bool PairsWithWaste(TPile from, int dropped, QPoint at, int wasteTop, QPoint wasteAt);
 
 enum class TDoubleClick {
     Nothing,
@@ -52,19 +52,7 @@ TDoubleClick DoubleClickOutcome(int card, bool onWaste, int beneath);
 bool IsBuriedWaste(const TPlace& place, int wasteCount);
 // A draw needs a card in the stock.
 bool CanDraw(int wasteCount, int stockListSize);
-
-// Where the card of a place lies when nothing moves it.
-QPoint HomeOf(const TPlace& place);
-
-// Keyboard play. A card picked up with the keyboard and put on `target` pairs with it as a
-// drop of the card on the target's place would: a face-up pyramid card that completes ten,
-// or, for a pyramid card, the top waste card.
-bool KeyboardPairs(const TPyramid& pyramid, int picked, const TPlace& pickedPlace,
-                   const TPlace& target, int targetCard);
-
-enum class TDirection { Left, Right, Up, Down };
-// Of the places whose centres are given, the nearest to place `from` in a direction: ahead
-// of it on that axis, with a sideways step counting twice; -1 when there is none.
-int NearestInDirection(const std::vector<QPoint>& centres, int from, TDirection direction);
-// Of the places whose centres are given, the one nearest to a point; -1 when there is none.
-int NearestTo(const std::vector<QPoint>& centres, QPoint point);
+// The stock is used up once every card of it lies on the waste.
+bool StockUsedUp(int wasteCount, int stockListSize);
+// The game is won once every card of the deck is eliminated.
+bool GameWon(int eliminatedCount);

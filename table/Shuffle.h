@@ -4,9 +4,11 @@
 // The shuffle of a deal: the deck 1 to 40, then 500 swaps of two random positions.
 #pragma once
 
+#include "Cards.h"
+
 #include <array>
 #include <functional>
 
-using TDeck = std::array<int, 40>;
+using TDeck = std::array<int, CardCount>;
 
 TDeck ShuffledDeck(const std::function<int(int)>& random);

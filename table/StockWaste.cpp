@@ -11,21 +11,23 @@
 #include "Rules.h"
 #include "TSpeedButton.h"
 
-void TFormTable::MazzoClick(TImage* sender)
+// True when a card was drawn.
+bool TFormTable::MazzoClick(TImage* sender)
 {
     // No draw while a deal runs, nor from a stock image that waits for its release.
     if (Dealing || sender != StockImage || !CanDraw(WasteCount, int(StockList.size())))
-        return;
+        return false;
     ++WasteCount;
     const int n = StockList[WasteCount - 1];
     TImageVesk* waste = NewCardImage(WasteName(WasteCount), WasteCardPos, n);
     MakePlayable(waste);
-    if (WasteCount == StockList.size()) {
+    if (StockUsedUp(WasteCount, int(StockList.size()))) {
         RequestRelease(StockImage);
         BtnGiraMazzo->show();
     }
     --HiddenCount;
     UpdateStatus();
+    return true;
 }
 
 void TFormTable::BtnGiraMazzoClick()
@@ -50,11 +52,13 @@ void TFormTable::RemoveTopWasteEntry()
     --WasteCount;
 }
 
-// The end of every elimination: the count, the status bar, and the victory at 40.
-void TFormTable::CardsEliminated(int count)
+// The end of every elimination: the count, the status bar, and the victory once the last
+// card is gone; the move is reported on to the handler's caller.
+TMove TFormTable::CardsEliminated(const TMove& move)
 {
-    EliminatedCount += count;
+    EliminatedCount += int(move.Gone.size());
     UpdateStatus();
-    if (EliminatedCount == CardCount)
+    if (GameWon(EliminatedCount))
         ShowVictory();
+    return move;
 }

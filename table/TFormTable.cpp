@@ -11,6 +11,7 @@
 #include "Layout.h"
 #include "StatusText.h"
 #include "TBevelPanel.h"
+#include "TKeyboardPlay.h"
 #include "TShadowLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
@@ -55,12 +56,13 @@ TFormTable::TFormTable(QWidget* parent)
 {
     InstallCardAccessible();
     CreateControls();
-    Timer = NewTimer(10, this);
-    TimerTempo = NewTimer(1000, this);
-    TimerVinto = NewTimer(50, this);
+    Timer = NewTimer(ReleaseInterval, this);
+    TimerTempo = NewTimer(ClockInterval, this);
+    TimerVinto = NewTimer(CelebrationInterval, this);
     connect(Timer, &QTimer::timeout, this, &TFormTable::TimerTimer);
     connect(TimerTempo, &QTimer::timeout, this, &TFormTable::TimerTempoTimer);
     connect(TimerVinto, &QTimer::timeout, this, &TFormTable::TimerVintoTimer);
+    Keyboard = new TKeyboardPlay(this);
 }
 
 TFormTable::~TFormTable()
@@ -73,24 +75,24 @@ void TFormTable::CreateControls()
 {
     PanelGioco = new TBevelPanel(TableGreen, GoldenBevel, 2, this);
     PanelGioco->setObjectName(QStringLiteral("PanelGioco"));
-    PanelGioco->setFixedSize(515, 411);
+    PanelGioco->setFixedSize(TableSize);
     setCentralWidget(PanelGioco);
 
     LbVinto = new TShadowLabel(QStringLiteral("You win !!!"), QColor(0, 64, 0), 2, PanelGioco);
     LbVinto->setObjectName(QStringLiteral("LbVinto"));
-    LbVinto->setGeometry(2, 2, 511, 407);
+    LbVinto->setGeometry(VictoryRect);
     QFont caption(QStringLiteral("Arial"));
     caption.setBold(true);
     caption.setPixelSize(48);
     LbVinto->setFont(caption);
     QPalette orange = LbVinto->palette();
-    orange.setColor(QPalette::WindowText, QColor(255, 165, 0));
+    orange.setColor(QPalette::WindowText, MarkOrange);
     LbVinto->setPalette(orange);
     LbVinto->hide();
 
     ImageVinto = new TImage(PanelGioco);
     ImageVinto->setObjectName(QStringLiteral("ImageVinto"));
-    ImageVinto->setGeometry(2, 2, 511, 407);
+    ImageVinto->setGeometry(VictoryRect);
     ImageVinto->setAccessibleName(QStringLiteral("Victory"));
     ImageVinto->SetTransparent(false);
     ImageVinto->hide();
@@ -104,10 +106,9 @@ void TFormTable::CreateControls()
 
     BtnGiraMazzo = new TSpeedButton(QStringLiteral("Turn!"), PanelGioco);
     BtnGiraMazzo->setObjectName(QStringLiteral("BtnGiraMazzo"));
-    BtnGiraMazzo->setGeometry(29, 130, 34, 30);
+    BtnGiraMazzo->setGeometry(TurnButtonRect);
     BtnGiraMazzo->hide();
     connect(BtnGiraMazzo, &TSpeedButton::clicked, this, &TFormTable::BtnGiraMazzoClick);
-    BtnGiraMazzo->installEventFilter(this); // keyboard play
 
     StatusBar = new TStatusBar(StatusPanels, StatusPanelWidth, this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -123,7 +124,6 @@ TImageVesk* TFormTable::NewCardImage(const QString& name, QPoint at, int cardNum
     card->SetTransparent(true);
     card->SetAutoSize(true);
     card->move(at);
-    card->installEventFilter(this); // keyboard play
     ShowCard(card, cardNumber);
     card->show();
     return card;
@@ -159,6 +159,16 @@ void TFormTable::MakePlayable(TImageVesk* card)
 TImageVesk* TFormTable::FindWasteImage(int k) const
 {
     return PanelGioco->findChild<TImageVesk*>(WasteName(k), Qt::FindDirectChildrenOnly);
+}
+
+TImageVesk* TFormTable::TopWasteImage() const
+{
+    return WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr;
+}
+
+TImageVesk* TFormTable::WasteImageBeneath() const
+{
+    return WasteCount > 1 ? FindWasteImage(WasteCount - 1) : nullptr;
 }
 
 void TFormTable::ReleaseWasteImages()
@@ -233,4 +243,15 @@ void TFormTable::TimerTimer()
     CarryOutPendingReleases();
     Timer->stop();
     Dragging = false;
+}
+
+bool TFormTable::InputWaits() const
+{
+    return Dealing || m_slides > 0 || Dragging;
+}
+
+// A focused card that leaves the table hands the focus on through here.
+bool TFormTable::focusNextPrevChild(bool next)
+{
+    return (Keyboard && Keyboard->FocusLeft()) || QMainWindow::focusNextPrevChild(next);
 }

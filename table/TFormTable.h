@@ -6,17 +6,17 @@
 // and every handler of a game. The application's main window derives from it.
 #pragma once
 
+#include "Move.h"
 #include "Rules.h"
 #include "TImageList.h"
 #include "TImageVesk.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <vector>
 
-class QKeyEvent;
 class QTimer;
 class TBevelPanel;
+class TKeyboardPlay;
 class TShadowLabel;
 class TShape;
 class TSpeedButton;
@@ -40,6 +40,7 @@ public:
     QTimer* TimerTempo; // the game clock
     QTimer* TimerVinto; // the victory celebration
     TImageList ImageList;
+    TKeyboardPlay* Keyboard; // play by keys, and what a screen reader hears of it
 
     // The deal.
     void Nuovapartita1Click();
@@ -50,25 +51,30 @@ public:
     void TimerTempoTimer();
     void ShowVictory();
     void TimerVintoTimer();
-    // Stock and waste.
-    void MazzoClick(TImage* sender);
+    // Stock and waste; each move handler reports what it did.
+    bool MazzoClick(TImage* sender);
     void BtnGiraMazzoClick();
     // Dragging and pairing.
     void ImageMouseDown(TImage* sender, Qt::MouseButton button, QPoint at);
     void ImageMouseMove(TImage* sender, QPoint at);
     void ImageMouseUp(TImage* sender, Qt::MouseButton button, QPoint at);
     void SlideBack(TImageVesk* card);
-    void DropCard(TImageVesk* dropped, QPoint at);
+    TMove DropCard(TImageVesk* dropped, QPoint at);
     // Turning, tens and waste pairs.
-    void ImageClick(TImage* sender);
-    void ImageDblClick(TImage* sender);
+    bool ImageClick(TImage* sender);
+    TMove ImageDblClick(TImage* sender);
 
-    // Keyboard play: the card picked up with Space, if any.
-    TImageVesk* KeyboardPick() const;
+    // The top waste card and the one beneath it, or none.
+    TImageVesk* TopWasteImage() const;
+    TImageVesk* WasteImageBeneath() const;
+    // Input on the table waits while a deal or a slide-back runs or a card is held.
+    bool InputWaits() const;
+
+signals:
+    // The status bar's counters were brought up to date after a change of the table.
+    void StatusUpdated();
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
     // Statistics: the main window counts the game on the table.
@@ -93,7 +99,7 @@ private:
     void ReleaseStockImage();
     void RemoveEliminatedCard(TImageVesk* card, const TPlace& place);
     void RemoveTopWasteEntry();
-    void CardsEliminated(int count);
+    TMove CardsEliminated(const TMove& move);
     void ClearDisplayForDeal();
     void ReleaseOldTable();
     bool DealPyramid();
@@ -101,23 +107,7 @@ private:
     bool DealPauseClosed();
     bool ClosedDuringDeal(bool oldGameCounted);
 
-    // Keyboard play.
-    bool KeyboardPlay(QKeyEvent* key);
-    std::vector<QWidget*> KeyPlaces() const;
-    QWidget* FocusedPlace() const;
-    void FocusPlace(QWidget* place, const QString& news = QString());
-    void FocusNear(QPoint point, const QString& news = QString());
-    void MoveKeyFocus(int key);
-    void EnterOn(QWidget* place);
-    void SpaceOn(QWidget* place);
-    void AnnounceName(QWidget* place);
-    void AnnouncePileNames();
-    void PutDownKeyboardPick();
-
-    QPointer<TImageVesk> m_picked; // held by the keyboard
-    QPointer<QWidget> m_described; // carries the news of the last key
-    int m_slides = 0;              // slide-backs running
-    bool m_keyAction = false;      // a key's action places the focus itself
+    int m_slides = 0; // slide-backs running
 
     bool m_closeAfterDeal = false; // a close waits for the deal's next pause
     bool m_dealCloses = false;     // the deal is carrying out that close

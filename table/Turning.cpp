@@ -9,30 +9,32 @@
 #include "GameState.h"
 #include "Rules.h"
 
-void TFormTable::ImageClick(TImage* sender)
+// True when the card was turned.
+bool TFormTable::ImageClick(TImage* sender)
 {
     if (Dealing)
-        return;
+        return false;
     const TPlace place = PlaceOfName(sender->objectName());
     if (place.Pile != TPile::Pyramid)
-        return;
+        return false;
     TImageVesk* card = Slots[place.Row][place.Column];
     if (card != sender || !CanTurn(PyramidSnapshot(), {place.Row, place.Column}) ||
         PoolList.isEmpty())
-        return;
+        return false;
     MakePlayable(card);
     ShowCard(card, PoolList.takeFirst());
     --HiddenCount;
     UpdateStatus();
+    return true;
 }
 
-void TFormTable::ImageDblClick(TImage* sender)
+TMove TFormTable::ImageDblClick(TImage* sender)
 {
     auto* card = static_cast<TImageVesk*>(sender);
-    if (!CanBePlayed(card))
-        return;
+    if (Dealing || !CanActOn(card))
+        return {};
     const bool onWaste = PlaceOfName(card->objectName()).Pile == TPile::Waste;
-    TImageVesk* beneath = onWaste && WasteCount >= 2 ? FindWasteImage(WasteCount - 1) : nullptr;
+    TImageVesk* beneath = onWaste ? WasteImageBeneath() : nullptr;
 
     switch (DoubleClickOutcome(card->CardNumber, onWaste, beneath ? beneath->CardNumber : NoCard)) {
     case TDoubleClick::EliminateRe:
@@ -40,14 +42,17 @@ void TFormTable::ImageDblClick(TImage* sender)
         RequestRelease(card);
         if (onWaste)
             RemoveTopWasteEntry();
-        return CardsEliminated(1);
-    case TDoubleClick::EliminateWastePair:
+        return CardsEliminated({{card->CardNumber}});
+    case TDoubleClick::EliminateWastePair: {
+        const TMove move{{beneath->CardNumber, card->CardNumber}};
         beneath->Release();
         RequestRelease(card);
         RemoveTopWasteEntry();
         RemoveTopWasteEntry();
-        return CardsEliminated(2);
-    case TDoubleClick::Nothing:
-        return;
+        return CardsEliminated(move);
     }
+    case TDoubleClick::Nothing:
+        break;
+    }
+    return {};
 }

@@ -17,5 +17,7 @@ QFont WindowFont();
 inline const QColor TableGreen(0, 128, 0);
 inline const QColor Cream(255, 232, 169);
 inline const QColor GoldenBevel(255, 201, 105);
+// The orange of the victory caption and of the About window's notice frame.
+inline const QColor MarkOrange(255, 165, 0);
 
 void CentreOnScreen(QWidget* window);

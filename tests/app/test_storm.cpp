@@ -11,6 +11,7 @@
 #include "Seams.h"
 #include "Stats.h"
 #include "TBevelPanel.h"
+#include "TKeyboardPlay.h"
 #include "TSpeedButton.h"
 #include "TestRunner.h"
 
@@ -229,7 +230,7 @@ private:
         static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
                                        Qt::Key_Down,   Qt::Key_Tab,   Qt::Key_Backtab,
                                        Qt::Key_Return, Qt::Key_Space, Qt::Key_Space};
-        if (m_game.Form().KeyboardPick() && Chance(20))
+        if (m_game.Form().Keyboard->Picked() && Chance(20))
             return m_game.Key(Qt::Key_Escape);
         m_game.Key(keys[Pick(int(std::size(keys)))]);
     }

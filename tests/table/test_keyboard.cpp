@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "Seams.h"
 #include "TBevelPanel.h"
+#include "TKeyboardPlay.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
 #include "TestRunner.h"
@@ -266,7 +267,7 @@ void TestKeyboard::keys_data()
                         QCOMPARE(EliminatedCount, 2);
                         QVERIFY(!game.Slot(7, 2) && !game.Slot(7, 5));
                         QVERIFY(Focus() == game.Slot(7, 4) || Focus() == game.Slot(7, 6));
-                        QVERIFY(!game.Form().KeyboardPick());
+                        QVERIFY(!game.Form().Keyboard->Picked());
                         QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: 2"));
                         QVERIFY2(Focus()->accessibleDescription().endsWith(", 2 of 40"),
                                  qPrintable(Focus()->accessibleDescription()));
@@ -277,7 +278,7 @@ void TestKeyboard::keys_data()
                     {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
                         QCOMPARE(EliminatedCount, 0);
-                        QVERIFY(!game.Form().KeyboardPick());
+                        QVERIFY(!game.Form().Keyboard->Picked());
                         QCOMPARE(Focus(), game.Slot(7, 3));
                         QCOMPARE(game.Slot(7, 2)->pos(), SlotPos[7][2]);
                     }};
@@ -286,7 +287,7 @@ void TestKeyboard::keys_data()
                     focusOn(row7(1)),
                     {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
-                        QVERIFY(!game.Form().KeyboardPick());
+                        QVERIFY(!game.Form().Keyboard->Picked());
                         QCOMPARE(Focus(), game.Stock());
                         QCOMPARE(WasteCount, 0);
                     }};
@@ -295,7 +296,7 @@ void TestKeyboard::keys_data()
                     focusOn(row7(4)),
                     {Qt::Key_Space, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
-                        QVERIFY(!game.Form().KeyboardPick());
+                        QVERIFY(!game.Form().Keyboard->Picked());
                         QVERIFY(!game.Slot(7, 4)->IsMarked());
                         QCOMPARE(Focus(), game.Slot(7, 4));
                     }};
@@ -304,7 +305,7 @@ void TestKeyboard::keys_data()
         focusOn(row7(4)),
         {Qt::Key_Space, Qt::Key_Escape},
         [](TGameDriver& game, const QList<int>&) {
-            QVERIFY(!game.Form().KeyboardPick());
+            QVERIFY(!game.Form().Keyboard->Picked());
             QVERIFY(game.Form().isVisible());
             QCOMPARE(NameOf(Focus()), CardAccessibleName(game.Slot(7, 4)->CardNumber) + ", row 7");
         }};
@@ -381,7 +382,7 @@ void TestKeyboard::keysWaitForDealAndSlide()
         game.Drag(game.Slot(7, 1), QPoint(300, 380));
     QCOMPARE(focused, QList<QWidget*>{nullptr});
     QCOMPARE(WasteCount, 0);
-    QVERIFY(!game.Form().KeyboardPick());
+    QVERIFY(!game.Form().Keyboard->Picked());
 }
 
 // The mouse takes the focused card away: the focus goes to the nearest place.

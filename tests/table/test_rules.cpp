@@ -5,6 +5,7 @@
 // the slide path and the shuffle.
 #include "Cards.h"
 #include "Layout.h"
+#include "Nearest.h"
 #include "Rules.h"
 #include "SlidePath.h"
 #include "TableHelpers.h"
@@ -16,6 +17,7 @@
 using TPath = std::vector<QPoint>;
 Q_DECLARE_METATYPE(TPath)
 Q_DECLARE_METATYPE(TPlace)
+Q_DECLARE_METATYPE(TPile)
 Q_DECLARE_METATYPE(TDoubleClick)
 Q_DECLARE_METATYPE(TDirection)
 
@@ -76,8 +78,8 @@ private slots:
     void buriedWaste();
     void homes_data();
     void homes();
-    void keyboardPairs_data();
-    void keyboardPairs();
+    void dropOnAPlace_data();
+    void dropOnAPlace();
     void nearestInDirection_data();
     void nearestInDirection();
     void seededDeckIsPinned();
@@ -296,12 +298,15 @@ void TestRules::wastePartner_data()
     QTest::addColumn<int>("dropped");
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<int>("waste");
+    QTest::addColumn<TPile>("from");
     QTest::addColumn<bool>("pairs");
-    QTest::newRow("3 on a 7") << 3 << QPoint(10, -10) << 17 << true;
-    QTest::newRow("Re on a Re") << 20 << QPoint() << 40 << true;
-    QTest::newRow("Re on a 5") << 20 << QPoint() << 5 << false;
-    QTest::newRow("4 on a 4") << 4 << QPoint() << 14 << false;
-    QTest::newRow("3 on a 7, 30 pixels off") << 3 << QPoint(0, 30) << 17 << false;
+    const TPile pyramid = TPile::Pyramid;
+    QTest::newRow("3 on a 7") << 3 << QPoint(10, -10) << 17 << pyramid << true;
+    QTest::newRow("Re on a Re") << 20 << QPoint() << 40 << pyramid << true;
+    QTest::newRow("Re on a 5") << 20 << QPoint() << 5 << pyramid << false;
+    QTest::newRow("4 on a 4") << 4 << QPoint() << 14 << pyramid << false;
+    QTest::newRow("3 on a 7, 30 pixels off") << 3 << QPoint(0, 30) << 17 << pyramid << false;
+    QTest::newRow("a waste 3 on a 7") << 3 << QPoint() << 17 << TPile::Waste << false;
 }
 
 void TestRules::wastePartner()
@@ -309,7 +314,8 @@ void TestRules::wastePartner()
     QFETCH(int, dropped);
     QFETCH(QPoint, offset);
     QFETCH(int, waste);
-    QTEST(PairsWithWaste(dropped, WasteCardPos + offset, waste, WasteCardPos), "pairs");
+    QFETCH(TPile, from);
+    QTEST(PairsWithWaste(from, dropped, WasteCardPos + offset, waste, WasteCardPos), "pairs");
 }
 
 void TestRules::doubleClick_data()
@@ -367,7 +373,7 @@ void TestRules::homes()
     QTEST(HomeOf(PlaceOfName(name)), "home");
 }
 
-void TestRules::keyboardPairs_data()
+void TestRules::dropOnAPlace_data()
 {
     QTest::addColumn<int>("picked");
     QTest::addColumn<QString>("from");
@@ -385,16 +391,21 @@ void TestRules::keyboardPairs_data()
     QTest::newRow("on the stock") << 3 << PyramidName(7, 1) << StockName << false;
 }
 
-// The partner of a card put down with the keyboard is the one a drop on its place finds.
-void TestRules::keyboardPairs()
+// A card put down by keys is dropped on its target's place: the drop pairs with the target
+// exactly when the two are partners, never with a neighbour of the target.
+void TestRules::dropOnAPlace()
 {
     QFETCH(int, picked);
     QFETCH(QString, from);
     QFETCH(QString, target);
     const TPyramid pyramid = Dealt({3, 17, 5, 25, 10, 40, 9});
     const TPlace place = PlaceOfName(target);
-    const int card = place.Pile == TPile::Pyramid ? pyramid[place.Row][place.Column] : 27;
-    QTEST(KeyboardPairs(pyramid, picked, PlaceOfName(from), place, card), "pairs");
+    const QPoint at = HomeOf(place);
+    const std::optional<TSlot> partner = PyramidPartner(pyramid, picked, at);
+    QVERIFY((!partner || *partner == TSlot{place.Row, place.Column}));
+    const bool pairs =
+        partner.has_value() || PairsWithWaste(PlaceOfName(from).Pile, picked, at, 27, WasteCardPos);
+    QTEST(pairs, "pairs");
 }
 
 void TestRules::nearestInDirection_data()

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keyboard play: the arrows and Tab move a focus among the places a player can act on,
-// Enter does what a click or a double-click does there, and Space picks a card up and puts
-// it on its partner as a drop would. A screen reader hears each place as the focus lands.
-#include "TFormTable.h"
+#include "TKeyboardPlay.h"
 
 #include "Cards.h"
 #include "GameState.h"
-#include "Rules.h"
+#include "Layout.h"
+#include "Nearest.h"
 #include "TBevelPanel.h"
+#include "TFormTable.h"
 #include "TShadowLabel.h"
 #include "TSpeedButton.h"
 
@@ -40,11 +39,6 @@ TDirection DirectionOf(int key)
     }
 }
 
-bool IsLive(const TImageVesk* card)
-{
-    return card && !card->IsReleased() && !WaitsForRelease(card);
-}
-
 std::vector<QPoint> CentresOf(const std::vector<QWidget*>& places)
 {
     std::vector<QPoint> centres;
@@ -53,76 +47,100 @@ std::vector<QPoint> CentresOf(const std::vector<QWidget*>& places)
     return centres;
 }
 
-QString EliminatedNews(const QStringList& cards)
+QString EliminatedNews(const TMove& move)
 {
+    QStringList cards;
+    for (int n : move.Gone)
+        cards << CardAccessibleName(n);
     return QStringLiteral("Eliminated ") + cards.join(QStringLiteral(" and ")) +
-           QStringLiteral(", %1 of 40").arg(EliminatedCount);
+           QStringLiteral(", %1 of %2").arg(EliminatedCount).arg(CardCount);
+}
+
+// A press that starts a drag or a double-click of a card in play.
+bool IsMousePressOnCard(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    auto* card = qobject_cast<TImageVesk*>(watched);
+    return card && card->OnMouseDown && !Dealing && CanActOn(card);
 }
 
 } // namespace
 
-TImageVesk* TFormTable::KeyboardPick() const
+TKeyboardPlay::TKeyboardPlay(TFormTable* table) : QObject(table), m_table(table)
 {
-    return IsLive(m_picked) ? m_picked.data() : nullptr;
+    table->installEventFilter(this);
+    table->PanelGioco->installEventFilter(this); // to watch each control that comes onto it
+    for (QObject* control : table->PanelGioco->children())
+        control->installEventFilter(this);
+    connect(table, &TFormTable::StatusUpdated, this, &TKeyboardPlay::AnnouncePileNames);
 }
 
-bool TFormTable::event(QEvent* event)
+TImageVesk* TKeyboardPlay::Picked() const
 {
-    // Keys that reach the window itself: no place has the focus yet.
-    if (event->type() == QEvent::KeyPress && KeyboardPlay(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QMainWindow::event(event);
+    return m_picked && !m_picked->IsReleased() && !WaitsForRelease(m_picked) ? m_picked.data()
+                                                                             : nullptr;
 }
 
-bool TFormTable::eventFilter(QObject* watched, QEvent* event)
+bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && KeyboardPick()) {
-        event->accept(); // Esc puts the card down instead of closing the window
-        return true;
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == m_table->PanelGioco)
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        return false;
+    case QEvent::ShortcutOverride:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && Picked()) {
+            event->accept(); // Esc puts the card down instead of closing the window
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress:
+        return KeyPress(static_cast<QKeyEvent*>(event));
+    default:
+        if (IsMousePressOnCard(watched, event))
+            PutDown(); // the mouse takes over
+        return false;
     }
-    if (event->type() == QEvent::KeyPress)
-        return KeyboardPlay(static_cast<QKeyEvent*>(event));
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // The focused place went from the table (eliminated, released with the old table, "Turn!"
 // hidden): the focus moves to the nearest place, unless a key's own action places it.
-bool TFormTable::focusNextPrevChild(bool next)
+bool TKeyboardPlay::FocusLeft()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->isVisible() || !PanelGioco->isAncestorOf(focus))
-        return QMainWindow::focusNextPrevChild(next);
+    if (!focus || focus->isVisible() || !m_table->PanelGioco->isAncestorOf(focus))
+        return false;
     // Moving the focus on, rather than clearing it, keeps the place that goes from being
     // announced once more.
     if (m_keyAction)
         return true;
     if (Dealing)
-        setFocus(Qt::OtherFocusReason);
+        m_table->setFocus(Qt::OtherFocusReason);
     else
         FocusNear(focus->geometry().center());
     return true;
 }
 
-bool TFormTable::KeyboardPlay(QKeyEvent* key)
+bool TKeyboardPlay::KeyPress(QKeyEvent* key)
 {
     const int k = key->key();
     const bool action = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
-    const bool putDown = k == Qt::Key_Escape && KeyboardPick();
+    const bool putDown = k == Qt::Key_Escape && Picked();
     if (!(IsNavigationKey(k) || action || putDown) ||
         (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
     TImage::ShowFocusRings();
     // Like the mouse, keys wait for the deal, a slide-back and a drag.
-    if (Dealing || m_slides > 0 || Dragging)
+    if (m_table->InputWaits())
         return true;
     const QScopedValueRollback keyAction(m_keyAction, true);
     if (putDown) {
-        PutDownKeyboardPick();
+        PutDown();
         if (QWidget* place = FocusedPlace())
             FocusPlace(place);
     } else if (IsNavigationKey(k) || !FocusedPlace())
-        MoveKeyFocus(IsNavigationKey(k) ? k : Qt::Key_Tab);
+        MoveFocus(IsNavigationKey(k) ? k : Qt::Key_Tab);
     else if (k == Qt::Key_Space)
         SpaceOn(FocusedPlace());
     else
@@ -132,34 +150,32 @@ bool TFormTable::KeyboardPlay(QKeyEvent* key)
 
 // The places in reading order: the stock, "Turn!", the top waste card, then the pyramid's
 // face-up cards and uncovered face-down cards, row by row.
-std::vector<QWidget*> TFormTable::KeyPlaces() const
+std::vector<QWidget*> TKeyboardPlay::Places() const
 {
-    const TPyramid pyramid = PyramidSnapshot();
     std::vector<QWidget*> places;
-    if (IsKeyPlace(StockImage, pyramid))
+    if (CanActOn(StockImage))
         places.push_back(StockImage);
-    if (BtnGiraMazzo->isVisible())
-        places.push_back(BtnGiraMazzo);
-    if (TImageVesk* top = WasteCount > 0 ? FindWasteImage(WasteCount) : nullptr;
-        IsKeyPlace(top, pyramid))
+    if (m_table->BtnGiraMazzo->isVisible())
+        places.push_back(m_table->BtnGiraMazzo);
+    if (TImageVesk* top = m_table->TopWasteImage(); CanActOn(top))
         places.push_back(top);
     for (int r = 1; r <= Rows; ++r)
         for (int c = 1; c <= r; ++c)
-            if (IsKeyPlace(Slots[r][c], pyramid))
+            if (CanActOn(Slots[r][c]))
                 places.push_back(Slots[r][c]);
     return places;
 }
 
-QWidget* TFormTable::FocusedPlace() const
+QWidget* TKeyboardPlay::FocusedPlace() const
 {
-    const std::vector<QWidget*> places = KeyPlaces();
+    const std::vector<QWidget*> places = Places();
     QWidget* focus = QApplication::focusWidget();
     return std::find(places.begin(), places.end(), focus) != places.end() ? focus : nullptr;
 }
 
 // Gives a place the focus, or tells it again when it has it already; `news` says what the
 // key that led here did, for a screen reader to read with the place.
-void TFormTable::FocusPlace(QWidget* place, const QString& news)
+void TKeyboardPlay::FocusPlace(QWidget* place, const QString& news)
 {
     if (m_described && m_described != place)
         m_described->setAccessibleDescription(QString());
@@ -174,20 +190,20 @@ void TFormTable::FocusPlace(QWidget* place, const QString& news)
     QAccessible::updateAccessibility(&focused);
 }
 
-void TFormTable::FocusNear(QPoint point, const QString& news)
+void TKeyboardPlay::FocusNear(QPoint point, const QString& news)
 {
-    const std::vector<QWidget*> places = KeyPlaces();
+    const std::vector<QWidget*> places = Places();
     if (const int nearest = NearestTo(CentresOf(places), point); nearest >= 0)
         FocusPlace(places[nearest], news);
     else if (Won)
-        FocusPlace(LbVinto, news); // "You win !!!", with the last cards that went
+        FocusPlace(m_table->LbVinto, news); // "You win !!!", with the last cards that went
     else
-        FocusPlace(this, news);
+        FocusPlace(m_table, news);
 }
 
-void TFormTable::MoveKeyFocus(int key)
+void TKeyboardPlay::MoveFocus(int key)
 {
-    const std::vector<QWidget*> places = KeyPlaces();
+    const std::vector<QWidget*> places = Places();
     if (places.empty())
         return;
     const int count = int(places.size());
@@ -200,53 +216,42 @@ void TFormTable::MoveKeyFocus(int key)
         next = (current + 1) % count;
     else if (key == Qt::Key_Backtab)
         next = (current + count - 1) % count;
-    else {
+    else
         next = NearestInDirection(CentresOf(places), current, DirectionOf(key));
-    }
     if (next >= 0)
         FocusPlace(places[next]);
 }
 
 // What a click does there, or for a face-up card a double-click.
-void TFormTable::EnterOn(QWidget* place)
+void TKeyboardPlay::EnterOn(QWidget* place)
 {
     const QPoint where = place->geometry().center();
-    if (place == BtnGiraMazzo) {
-        BtnGiraMazzoClick();
+    if (place == m_table->BtnGiraMazzo) {
+        m_table->BtnGiraMazzoClick();
         return FocusNear(where);
     }
     auto* card = static_cast<TImageVesk*>(place);
-    const TPlace at = PlaceOfName(card->objectName());
-    if (at.Pile == TPile::Stock) {
-        MazzoClick(card);
+    if (card == StockImage) {
+        m_table->MazzoClick(card);
         // The card drawn is where the next move is, and what a listener wants to hear.
         return FocusNear(WasteCardPos);
     }
     if (card->FaceTag == FaceDownTag) {
-        ImageClick(card);
+        m_table->ImageClick(card);
         return FocusPlace(card);
     }
-    QStringList gone = {CardAccessibleName(card->CardNumber)};
-    if (TImageVesk* beneath = at.Pile == TPile::Waste ? FindWasteImage(WasteCount - 1) : nullptr)
-        gone.prepend(CardAccessibleName(beneath->CardNumber));
-    const int before = EliminatedCount;
-    ImageDblClick(card);
-    if (EliminatedCount == before)
-        return;
-    if (EliminatedCount - before == 1)
-        gone = gone.mid(gone.size() - 1);
-    FocusNear(where, EliminatedNews(gone));
+    if (const TMove move = m_table->ImageDblClick(card); move.Eliminated())
+        FocusNear(where, EliminatedNews(move));
 }
 
 // Picks the card up, puts it down again, or puts it on its partner: the same drop as the
 // mouse makes, with the card on the partner's place.
-void TFormTable::SpaceOn(QWidget* place)
+void TKeyboardPlay::SpaceOn(QWidget* place)
 {
     auto* card = qobject_cast<TImageVesk*>(place);
-    const bool faceUp = card && card->CardNumber > 0;
-    TImageVesk* picked = KeyboardPick();
-    if (!faceUp) {
-        PutDownKeyboardPick();
+    TImageVesk* picked = Picked();
+    if (!card || card->CardNumber <= 0) {
+        PutDown();
         return FocusPlace(place);
     }
     if (!picked) {
@@ -255,22 +260,15 @@ void TFormTable::SpaceOn(QWidget* place)
         AnnounceName(card);
         return FocusPlace(card);
     }
-    const TPlace target = PlaceOfName(card->objectName());
-    if (picked == card ||
-        !KeyboardPairs(PyramidSnapshot(), picked->CardNumber, PlaceOfName(picked->objectName()),
-                       target, card->CardNumber)) {
-        PutDownKeyboardPick();
-        return FocusPlace(card);
-    }
-    const QStringList gone = {CardAccessibleName(picked->CardNumber),
-                              CardAccessibleName(card->CardNumber)};
     const QPoint where = card->geometry().center();
-    PutDownKeyboardPick();
-    DropCard(picked, HomeOf(target));
-    FocusNear(where, EliminatedNews(gone));
+    PutDown();
+    if (const TMove move = m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName())));
+        move.Eliminated())
+        return FocusNear(where, EliminatedNews(move));
+    FocusPlace(card);
 }
 
-void TFormTable::PutDownKeyboardPick()
+void TKeyboardPlay::PutDown()
 {
     if (TImageVesk* picked = m_picked) {
         picked->SetMarked(false);
@@ -281,7 +279,7 @@ void TFormTable::PutDownKeyboardPick()
 
 // Tells a screen reader that a place's name changed: a card picked up or put down, the
 // stock's count, a waste card that came to the top or went under.
-void TFormTable::AnnounceName(QWidget* place)
+void TKeyboardPlay::AnnounceName(QWidget* place)
 {
     if (!place || !QAccessible::isActive())
         return;
@@ -290,13 +288,11 @@ void TFormTable::AnnounceName(QWidget* place)
 }
 
 // The stock's count and the top of the waste, after a move that may have changed them.
-void TFormTable::AnnouncePileNames()
+void TKeyboardPlay::AnnouncePileNames()
 {
     if (!QAccessible::isActive())
         return; // no screen reader: no lookups
     AnnounceName(StockImage);
-    if (WasteCount > 0)
-        AnnounceName(FindWasteImage(WasteCount));
-    if (WasteCount > 1)
-        AnnounceName(FindWasteImage(WasteCount - 1));
+    AnnounceName(m_table->TopWasteImage());
+    AnnounceName(m_table->WasteImageBeneath());
 }
