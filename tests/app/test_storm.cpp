@@ -380,20 +380,28 @@ private:
 };
 
 // The seeds of a run: 1 to 100, and the seeds that once found a fault; OMBRISA_STORM_SEEDS
-// ("N" or "FIRST-LAST") runs a longer soak instead.
+// ("N" or "FIRST-LAST") runs a longer soak instead (see the README).
+const QString Soak = qEnvironmentVariable("OMBRISA_STORM_SEEDS");
+
+// A soak runs as long as its seeds take: the test framework's watchdog, which ends a test
+// function after five minutes, is lifted unless it was set by hand. It is read as the tests
+// start, so this is set before main runs.
+[[maybe_unused]] const bool SoakUnbounded = !Soak.isEmpty() &&
+                                            !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") &&
+                                            qputenv("QTEST_FUNCTION_TIMEOUT", "2000000000");
+
 std::vector<unsigned> StormSeeds()
 {
     unsigned first = 1, last = 100;
-    const QString soak = qEnvironmentVariable("OMBRISA_STORM_SEEDS");
-    if (!soak.isEmpty()) {
-        const QStringList bounds = soak.split(QLatin1Char('-'));
+    if (!Soak.isEmpty()) {
+        const QStringList bounds = Soak.split(QLatin1Char('-'));
         first = bounds.size() == 2 ? bounds[0].toUInt() : 1;
         last = bounds.last().toUInt();
     }
     std::set<unsigned> seeds;
     for (unsigned seed = first; seed <= last; ++seed)
         seeds.insert(seed);
-    if (soak.isEmpty())
+    if (Soak.isEmpty())
         seeds.insert({136, 154});
     return {seeds.begin(), seeds.end()};
 }
