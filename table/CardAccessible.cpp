@@ -41,13 +41,29 @@ QAccessibleInterface* CardAccessibleFactory(const QString& className, QObject* o
 
 } // namespace
 
+namespace {
+
+QString CardText(const TImageVesk* card)
+{
+    if (card->FaceTag == FaceDownTag)
+        return QStringLiteral("Face-down card");
+    if (card->FaceTag == StockTag)
+        return QStringLiteral("Stock");
+    return card->CardNumber > 0 ? CardAccessibleName(card->CardNumber) : QString();
+}
+
+} // namespace
+
 QString CardPlaceText(const TImageVesk* card)
 {
     const TPlace place = PlaceOfName(card->objectName());
-    QString text = card->accessibleName();
+    QString text = CardText(card);
     switch (place.Pile) {
     case TPile::Pyramid:
         text += QStringLiteral(", row %1").arg(place.Row);
+        // Face-down cards look alike: where each lies in its row tells them apart.
+        if (card->FaceTag == FaceDownTag)
+            text += QStringLiteral(", card %1").arg(place.Column);
         break;
     case TPile::Waste:
         text = place.Index == WasteCount ? QStringLiteral("Top of waste: ") + text

@@ -44,8 +44,10 @@ void TFormTable::Nuovapartita1Click()
     ImageList.SetDevicePixelRatio(PanelGioco->devicePixelRatioF());
     StockImage = NewStockImage();
     ReleasePyramid();
-    if (DealPyramid())
+    if (DealPyramid()) {
         StartGame();
+        emit Dealt();
+    }
 }
 
 // The victory display, the clock, the status texts and "Turn!" go before the cards do.

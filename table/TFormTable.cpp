@@ -5,7 +5,6 @@
 // them pictures and handlers, and releasing them.
 #include "TFormTable.h"
 
-#include "CardAccessible.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
@@ -33,15 +32,6 @@ QStringList CardSources()
     return sources;
 }
 
-QString AccessibleNameOf(const TImageVesk* card)
-{
-    if (card->FaceTag == FaceDownTag)
-        return QStringLiteral("Face-down card");
-    if (card->FaceTag == StockTag)
-        return QStringLiteral("Stock");
-    return CardAccessibleName(card->CardNumber);
-}
-
 QTimer* NewTimer(int interval, QObject* parent)
 {
     auto* timer = new QTimer(parent);
@@ -54,7 +44,6 @@ QTimer* NewTimer(int interval, QObject* parent)
 TFormTable::TFormTable(QWidget* parent)
     : QMainWindow(parent), ImageList(QSize(CardWidth, CardHeight), CardSources())
 {
-    InstallCardAccessible();
     CreateControls();
     Timer = NewTimer(ReleaseInterval, this);
     TimerTempo = NewTimer(ClockInterval, this);
@@ -133,7 +122,6 @@ TImageVesk* TFormTable::NewStockImage()
 {
     TImageVesk* stock = NewCardImage(StockName, StockCardPos, -1);
     stock->FaceTag = StockTag;
-    stock->setAccessibleName(AccessibleNameOf(stock));
     stock->OnClick = [this](TImage* sender) { MazzoClick(sender); };
     return stock;
 }
@@ -144,7 +132,6 @@ void TFormTable::ShowCard(TImageVesk* card, int cardNumber)
     card->CardNumber = cardNumber;
     card->FaceTag = cardNumber > 0 ? FaceTagOf(cardNumber) : FaceDownTag;
     card->SetPicture(ImageList.Picture(cardNumber > 0 ? cardNumber - 1 : BackPicture));
-    card->setAccessibleName(AccessibleNameOf(card));
 }
 
 void TFormTable::MakePlayable(TImageVesk* card)

@@ -73,6 +73,8 @@ public:
 signals:
     // The status bar's counters were brought up to date after a change of the table.
     void StatusUpdated();
+    // A deal has laid out a whole new game.
+    void Dealt();
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -3,19 +3,24 @@
 
 #include "TKeyboardPlay.h"
 
+#include "CardAccessible.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
+#include "Move.h"
 #include "Nearest.h"
+#include "TAnnouncer.h"
 #include "TBevelPanel.h"
 #include "TFormTable.h"
 #include "TShadowLabel.h"
 #include "TSpeedButton.h"
+#include "TStatusBar.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace {
 
@@ -47,6 +52,27 @@ std::vector<QPoint> CentresOf(const std::vector<QWidget*>& places)
     return centres;
 }
 
+QString NameOf(QWidget* place)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(place);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString DirectionName(int key)
+{
+    switch (DirectionOf(key)) {
+    case TDirection::Left:
+        return QStringLiteral("left");
+    case TDirection::Right:
+        return QStringLiteral("right");
+    case TDirection::Up:
+        return QStringLiteral("up");
+    case TDirection::Down:
+        break;
+    }
+    return QStringLiteral("down");
+}
+
 QString EliminatedNews(const TMove& move)
 {
     QStringList cards;
@@ -65,21 +91,33 @@ bool IsMousePressOnCard(QObject* watched, QEvent* event)
     return card && card->OnMouseDown && !Dealing && CanActOn(card);
 }
 
+const QString NoGameHint = QStringLiteral("No game yet: F2 deals a new game");
+const QString WonHint = QStringLiteral("Game won: F2 deals a new game");
+
 } // namespace
 
-TKeyboardPlay::TKeyboardPlay(TFormTable* table) : QObject(table), m_table(table)
+TKeyboardPlay::TKeyboardPlay(TFormTable* table)
+    : QObject(table), m_table(table), m_news(new TAnnouncer(table->StatusBar))
 {
+    InstallCardAccessible();
+    // Read with the window's name as it gets the focus, before the first game.
+    table->setAccessibleDescription(NoGameHint);
     table->installEventFilter(this);
     table->PanelGioco->installEventFilter(this); // to watch each control that comes onto it
     for (QObject* control : table->PanelGioco->children())
         control->installEventFilter(this);
-    connect(table, &TFormTable::StatusUpdated, this, &TKeyboardPlay::AnnouncePileNames);
+    connect(table, &TFormTable::StatusUpdated, this, &TKeyboardPlay::EndPickOutOfPlay);
+    connect(table, &TFormTable::Dealt, this, &TKeyboardPlay::GameDealt);
 }
 
 TImageVesk* TKeyboardPlay::Picked() const
 {
-    return m_picked && !m_picked->IsReleased() && !WaitsForRelease(m_picked) ? m_picked.data()
-                                                                             : nullptr;
+    return CanActOn(m_picked) ? m_picked.data() : nullptr;
+}
+
+QString TKeyboardPlay::News() const
+{
+    return m_news->Text();
 }
 
 bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
@@ -98,28 +136,39 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return KeyPress(static_cast<QKeyEvent*>(event));
     default:
-        if (IsMousePressOnCard(watched, event))
+        if (IsMousePressOnCard(watched, event) && Picked())
             PutDown(); // the mouse takes over
         return false;
     }
 }
 
 // The focused place went from the table (eliminated, released with the old table, "Turn!"
-// hidden): the focus moves to the nearest place, unless a key's own action places it.
+// hidden). The focus stays with it until the move that took it is over, so that a listener
+// hears neither the place that goes nor a card leaving with it; then it moves to the nearest
+// place. A key's own action places the focus itself, and a deal gives it to the new stock.
 bool TKeyboardPlay::FocusLeft()
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->isVisible() || !m_table->PanelGioco->isAncestorOf(focus))
         return false;
-    // Moving the focus on, rather than clearing it, keeps the place that goes from being
-    // announced once more.
-    if (m_keyAction)
+    if (m_keyAction || Dealing)
         return true;
-    if (Dealing)
-        m_table->setFocus(Qt::OtherFocusReason);
-    else
-        FocusNear(focus->geometry().center());
+    m_left = focus->geometry().center();
+    if (!m_refocusing) {
+        m_refocusing = true;
+        QMetaObject::invokeMethod(this, &TKeyboardPlay::Refocus, Qt::QueuedConnection);
+    }
     return true;
+}
+
+void TKeyboardPlay::Refocus()
+{
+    if (!std::exchange(m_refocusing, false) || Dealing)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus->isVisible() || !m_table->PanelGioco->isAncestorOf(focus)))
+        return; // the focus found a place meanwhile
+    FocusNear(m_left);
 }
 
 bool TKeyboardPlay::KeyPress(QKeyEvent* key)
@@ -134,12 +183,11 @@ bool TKeyboardPlay::KeyPress(QKeyEvent* key)
     // Like the mouse, keys wait for the deal, a slide-back and a drag.
     if (m_table->InputWaits())
         return true;
+    Refocus(); // a key that comes before the focus found its new place starts from there
     const QScopedValueRollback keyAction(m_keyAction, true);
-    if (putDown) {
+    if (putDown)
         PutDown();
-        if (QWidget* place = FocusedPlace())
-            FocusPlace(place);
-    } else if (IsNavigationKey(k) || !FocusedPlace())
+    else if (IsNavigationKey(k) || !FocusedPlace())
         MoveFocus(IsNavigationKey(k) ? k : Qt::Key_Tab);
     else if (k == Qt::Key_Space)
         SpaceOn(FocusedPlace());
@@ -173,39 +221,31 @@ QWidget* TKeyboardPlay::FocusedPlace() const
     return std::find(places.begin(), places.end(), focus) != places.end() ? focus : nullptr;
 }
 
-// Gives a place the focus, or tells it again when it has it already; `news` says what the
-// key that led here did, for a screen reader to read with the place.
-void TKeyboardPlay::FocusPlace(QWidget* place, const QString& news)
+// A screen reader hears a place as the focus lands on it. It hears nothing when the focus is
+// there already, so the place is then said as news.
+void TKeyboardPlay::FocusPlace(QWidget* place)
 {
-    if (m_described && m_described != place)
-        m_described->setAccessibleDescription(QString());
-    m_described = place;
-    place->setAccessibleDescription(news);
-    if (!place->hasFocus()) {
-        place->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    place->update();
-    QAccessibleEvent focused(place, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
+    if (place->hasFocus())
+        return Announce(NameOf(place));
+    place->setFocus(Qt::TabFocusReason);
 }
 
-void TKeyboardPlay::FocusNear(QPoint point, const QString& news)
+void TKeyboardPlay::FocusNear(QPoint point)
 {
     const std::vector<QWidget*> places = Places();
     if (const int nearest = NearestTo(CentresOf(places), point); nearest >= 0)
-        FocusPlace(places[nearest], news);
+        FocusPlace(places[nearest]);
     else if (Won)
-        FocusPlace(m_table->LbVinto, news); // "You win !!!", with the last cards that went
+        FocusPlace(m_table->LbVinto); // "You win !!!"
     else
-        FocusPlace(m_table, news);
+        FocusPlace(m_table);
 }
 
 void TKeyboardPlay::MoveFocus(int key)
 {
     const std::vector<QWidget*> places = Places();
     if (places.empty())
-        return;
+        return Announce(Won ? WonHint : NoGameHint);
     const int count = int(places.size());
     const auto found = std::find(places.begin(), places.end(), FocusedPlace());
     const int current = found == places.end() ? -1 : int(found - places.begin());
@@ -218,8 +258,9 @@ void TKeyboardPlay::MoveFocus(int key)
         next = (current + count - 1) % count;
     else
         next = NearestInDirection(CentresOf(places), current, DirectionOf(key));
-    if (next >= 0)
-        FocusPlace(places[next]);
+    if (next < 0)
+        return Announce(QStringLiteral("Nothing further ") + DirectionName(key));
+    FocusPlace(places[next]);
 }
 
 // What a click does there, or for a face-up card a double-click.
@@ -231,17 +272,27 @@ void TKeyboardPlay::EnterOn(QWidget* place)
         return FocusNear(where);
     }
     auto* card = static_cast<TImageVesk*>(place);
-    if (card == StockImage) {
-        m_table->MazzoClick(card);
-        // The card drawn is where the next move is, and what a listener wants to hear.
-        return FocusNear(WasteCardPos);
-    }
+    if (card != StockImage)
+        return EnterOnCard(card);
+    if (!m_table->MazzoClick(card))
+        return Announce(QStringLiteral("Nothing to draw"));
+    // The card drawn is where the next move is, and what a listener wants to hear.
+    FocusNear(WasteCardPos);
+}
+
+void TKeyboardPlay::EnterOnCard(TImageVesk* card)
+{
     if (card->FaceTag == FaceDownTag) {
-        m_table->ImageClick(card);
-        return FocusPlace(card);
+        if (m_table->ImageClick(card))
+            Announce(QStringLiteral("Turned ") + CardAccessibleName(card->CardNumber));
+        else
+            Announce(QStringLiteral("This card cannot be turned yet"));
+        return;
     }
+    const QPoint where = card->geometry().center();
     if (const TMove move = m_table->ImageDblClick(card); move.Eliminated())
-        FocusNear(where, EliminatedNews(move));
+        return Eliminated(move, where);
+    Announce(CardAccessibleName(card->CardNumber) + QStringLiteral(" does not go alone"));
 }
 
 // Picks the card up, puts it down again, or puts it on its partner: the same drop as the
@@ -249,50 +300,65 @@ void TKeyboardPlay::EnterOn(QWidget* place)
 void TKeyboardPlay::SpaceOn(QWidget* place)
 {
     auto* card = qobject_cast<TImageVesk*>(place);
+    const bool faceUp = card && card->CardNumber > 0;
     TImageVesk* picked = Picked();
-    if (!card || card->CardNumber <= 0) {
-        PutDown();
-        return FocusPlace(place);
-    }
-    if (!picked) {
-        m_picked = card;
-        card->SetMarked(true);
-        AnnounceName(card);
-        return FocusPlace(card);
-    }
+    if (!picked)
+        return faceUp ? Pick(card) : Announce(QStringLiteral("Space picks up face-up cards only"));
+    if (!faceUp || picked == card)
+        return PutDown();
     const QPoint where = card->geometry().center();
-    PutDown();
+    picked->SetMarked(false);
+    m_picked.clear();
     if (const TMove move = m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName())));
         move.Eliminated())
-        return FocusNear(where, EliminatedNews(move));
-    FocusPlace(card);
+        return Eliminated(move, where);
+    Announce(QStringLiteral("Not a pair: ") + CardAccessibleName(picked->CardNumber) +
+             QStringLiteral(" put down"));
+}
+
+void TKeyboardPlay::Pick(TImageVesk* card)
+{
+    m_picked = card;
+    card->SetMarked(true);
+    Announce(CardAccessibleName(card->CardNumber) + QStringLiteral(" picked up"));
 }
 
 void TKeyboardPlay::PutDown()
 {
-    if (TImageVesk* picked = m_picked) {
-        picked->SetMarked(false);
-        AnnounceName(picked);
-    }
-    m_picked.clear();
-}
-
-// Tells a screen reader that a place's name changed: a card picked up or put down, the
-// stock's count, a waste card that came to the top or went under.
-void TKeyboardPlay::AnnounceName(QWidget* place)
-{
-    if (!place || !QAccessible::isActive())
+    TImageVesk* picked = std::exchange(m_picked, nullptr);
+    if (!picked)
         return;
-    QAccessibleEvent changed(place, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    picked->SetMarked(false);
+    Announce(CardAccessibleName(picked->CardNumber) + QStringLiteral(" put down"));
 }
 
-// The stock's count and the top of the waste, after a move that may have changed them.
-void TKeyboardPlay::AnnouncePileNames()
+// A pick ends when its card goes out of play: buried under a card drawn, or taken away.
+void TKeyboardPlay::EndPickOutOfPlay()
 {
-    if (!QAccessible::isActive())
-        return; // no screen reader: no lookups
-    AnnounceName(StockImage);
-    AnnounceName(m_table->TopWasteImage());
-    AnnounceName(m_table->WasteImageBeneath());
+    if (!m_picked || CanActOn(m_picked))
+        return;
+    if (m_picked->IsReleased() || WaitsForRelease(m_picked))
+        return m_picked.clear(); // eliminated: the move's own news says so
+    PutDown();
+}
+
+void TKeyboardPlay::Eliminated(const TMove& move, QPoint where)
+{
+    Announce(EliminatedNews(move));
+    FocusNear(where);
+}
+
+// After a deal the focus is on the new stock, where a game starts.
+void TKeyboardPlay::GameDealt()
+{
+    if (!m_table->accessibleDescription().isEmpty())
+        m_table->setAccessibleDescription(QString());
+    m_refocusing = false;
+    Announce(QStringLiteral("New game dealt"));
+    FocusPlace(StockImage);
+}
+
+void TKeyboardPlay::Announce(const QString& news)
+{
+    m_news->Announce(news);
 }

@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// TKeyboardPlay: playing by keys. The arrows and Tab move a focus among the places a player
-// can act on, Enter does what a click or a double-click does there, and Space picks a card up
-// and puts it on its partner. Each key calls the table's own handler, as the mouse does, and
-// a screen reader hears where the focus lands and what the key did.
+// TKeyboardPlay: playing by keys, and what a screen reader hears of it. The arrows and Tab
+// move a focus among the places a player can act on, Enter does what a click or a
+// double-click does there, and Space picks a card up and puts it on its partner. Each key
+// calls the table's own handler, as the mouse does, and takes its news from what the handler
+// reports: a listener hears what the key did, then where the focus landed.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <vector>
 
 class QKeyEvent;
+class TAnnouncer;
 class TFormTable;
 class TImageVesk;
+struct TMove;
 
 class TKeyboardPlay : public QObject
 {
@@ -22,10 +26,12 @@ public:
     // Watches the table's window and every control on its playing surface.
     explicit TKeyboardPlay(TFormTable* table);
 
-    // The card picked up with Space, if it is still in play.
+    // The card picked up with Space, while it is still in play.
     TImageVesk* Picked() const;
-    // The focused place has left the table: true when the focus has been taken care of.
+    // The focused place has left the table: true when the focus is taken care of here.
     bool FocusLeft();
+    // The last news a screen reader was given.
+    QString News() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,17 +40,24 @@ private:
     bool KeyPress(QKeyEvent* key);
     std::vector<QWidget*> Places() const;
     QWidget* FocusedPlace() const;
-    void FocusPlace(QWidget* place, const QString& news = QString());
-    void FocusNear(QPoint point, const QString& news = QString());
+    void FocusPlace(QWidget* place);
+    void FocusNear(QPoint point);
+    void Refocus();
     void MoveFocus(int key);
     void EnterOn(QWidget* place);
+    void EnterOnCard(TImageVesk* card);
     void SpaceOn(QWidget* place);
+    void Pick(TImageVesk* card);
     void PutDown();
-    void AnnounceName(QWidget* place);
-    void AnnouncePileNames();
+    void EndPickOutOfPlay();
+    void Eliminated(const TMove& move, QPoint where);
+    void GameDealt();
+    void Announce(const QString& news);
 
     TFormTable* m_table;
+    TAnnouncer* m_news;
     QPointer<TImageVesk> m_picked;
-    QPointer<QWidget> m_described; // carries the news of the last key
-    bool m_keyAction = false;      // a key's action places the focus itself
+    bool m_keyAction = false;  // a key's action places the focus itself
+    bool m_refocusing = false; // the focus waits for the move that took its place away
+    QPoint m_left;             // where that place was
 };

@@ -3,6 +3,8 @@
 
 #include "TStatusBar.h"
 
+#include "TStatusPanel.h"
+
 #include <algorithm>
 
 // The panels are the bar's children but not items of QStatusBar's own layout, which would
@@ -12,12 +14,8 @@ TStatusBar::TStatusBar(int panels, int panelWidth, QWidget* parent)
 {
     setSizeGripEnabled(false);
     for (int i = 0; i < panels; ++i) {
-        auto* label = new QLabel(this);
+        auto* label = new TStatusPanel(this);
         label->setObjectName(QStringLiteral("Panel%1").arg(i));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setTextFormat(Qt::PlainText);
-        label->setAutoFillBackground(true); // a new text redraws this panel alone
         m_panels.push_back(label);
     }
     PlacePanels();

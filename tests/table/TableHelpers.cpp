@@ -5,6 +5,7 @@
 
 #include "TImageVesk.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 int CountImages(const QString& prefix)
@@ -15,4 +16,10 @@ int CountImages(const QString& prefix)
             if (!image->IsReleased() && image->objectName().startsWith(prefix))
                 ++count;
     return count;
+}
+
+QString HeardName(QWidget* control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
 }

@@ -9,5 +9,9 @@
 
 #include <QString>
 
+class QWidget;
+
 // Counts the live card images of the table whose names start with the prefix.
 int CountImages(const QString& prefix);
+// The name a screen reader hears for a control.
+QString HeardName(QWidget* control);

@@ -58,7 +58,7 @@ void TestDeal::dealLeavesTableReady()
     QCOMPARE(stock->FaceTag, QStringLiteral("mazzo"));
     QCOMPARE(stock->CardNumber, -1);
     QCOMPARE(stock->geometry(), QRect(18, 19, 57, 103));
-    QCOMPARE(stock->accessibleName(), QStringLiteral("Stock"));
+    QCOMPARE(HeardName(stock), QStringLiteral("Stock, 12 cards"));
     QVERIFY(stock->OnClick && !stock->OnMouseDown && !stock->OnDblClick);
     QCOMPARE(CountImages("img"), 28);
     QCOMPARE(CountImages("cartamazzo"), 0);
@@ -79,8 +79,9 @@ void TestDeal::pyramidImagesByKind()
             const bool faceUp = r == 7;
             QCOMPARE(card->FaceTag, faceUp ? FaceTagOf(card->CardNumber) : QStringLiteral("retro"));
             QCOMPARE(card->CardNumber > 0, faceUp);
-            QCOMPARE(card->accessibleName(), faceUp ? CardAccessibleName(card->CardNumber)
-                                                    : QStringLiteral("Face-down card"));
+            QCOMPARE(HeardName(card),
+                     faceUp ? CardAccessibleName(card->CardNumber) + ", row 7"
+                            : QStringLiteral("Face-down card, row %1, card %2").arg(r).arg(c));
             QCOMPARE(bool(card->OnClick), !faceUp);
             QCOMPARE(bool(card->OnMouseDown) && bool(card->OnMouseMove) && bool(card->OnMouseUp) &&
                          bool(card->OnDblClick),

@@ -34,38 +34,47 @@ bool PairValues(int a, int b)
     return !IsRe(a) && PyramidPair(a, b);
 }
 
-// The names carried by the focus events a screen reader would receive, from now on while it
-// lives.
-class TFocusLog
+// What a screen reader hears from now on while it lives: the name of each place the focus
+// lands on, and each piece of news, in order; and the names and descriptions that changed.
+class THeard
 {
 public:
-    TFocusLog()
+    THeard()
     {
-        Names().clear();
-        Changed().clear();
+        Lines().clear();
+        Changes() = 0;
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            QAccessibleInterface* place = event->accessibleInterface();
-            if (place && event->type() == QAccessible::Focus)
-                Names() << place->text(QAccessible::Name);
-            if (place && event->type() == QAccessible::NameChanged)
-                Changed() << place->text(QAccessible::Name);
+            QAccessibleInterface* face = event->accessibleInterface();
+            if (!face)
+                return;
+            const bool news = event->type() == QAccessible::ObjectShow &&
+                              face->role() == QAccessible::Notification;
+            if (event->type() == QAccessible::Focus || news)
+                Lines() << face->text(QAccessible::Name);
+            // The window's start hint goes once, with the first deal.
+            const bool hintGoes = event->type() == QAccessible::DescriptionChanged &&
+                                  event->object()->isWidgetType() &&
+                                  static_cast<QWidget*>(event->object())->isWindow();
+            if ((event->type() == QAccessible::NameChanged ||
+                 event->type() == QAccessible::DescriptionChanged) &&
+                !hintGoes)
+                ++Changes();
         });
         // As a screen reader on the accessibility bus would: Qt then reports every event.
         if (QPlatformAccessibility* platform =
                 QGuiApplicationPrivate::platformIntegration()->accessibility())
             platform->setActive(true);
     }
-    ~TFocusLog() { QAccessible::installUpdateHandler(nullptr); }
-    static QStringList& Names()
+    ~THeard() { QAccessible::installUpdateHandler(nullptr); }
+    static QStringList& Lines()
     {
-        static QStringList names;
-        return names;
+        static QStringList lines;
+        return lines;
     }
-    // The names of the places whose name changed.
-    static QStringList& Changed()
+    static int& Changes()
     {
-        static QStringList names;
-        return names;
+        static int changes = 0;
+        return changes;
     }
 };
 
@@ -85,9 +94,20 @@ struct TKeyCase
     std::function<void(TGameDriver&, const QList<int>& stockBefore)> Check;
 };
 
+// What a listener hears of one action: the deal it needs (none: no game), what comes before
+// the action, the action, and what is heard, worked out once the action is over.
+struct THeardCase
+{
+    TDeckTest Deal;
+    std::function<void(TGameDriver&)> Before;
+    std::function<void(TGameDriver&)> Act;
+    std::function<QStringList(TGameDriver&, const TDeck&)> Heard;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TKeyCase)
+Q_DECLARE_METATYPE(THeardCase)
 
 class TestKeyboard : public QObject
 {
@@ -100,22 +120,22 @@ private slots:
     void keysWaitForDealAndSlide_data();
     void keysWaitForDealAndSlide();
     void focusFollowsAGoneCard();
-    void focusEventsNameThePlace();
-    void oneFocusEventPerMove_data();
-    void oneFocusEventPerMove();
+    void focusNamesThePlace();
+    void eachActionHeardOnce_data();
+    void eachActionHeardOnce();
+    void pickEndsWhenItsCardIsBuried();
     void onlyPlacesAreFocusable();
     void ringOnlyOnceKeysAreUsed();
 };
 
-// Tab and Shift+Tab visit the stock, "Turn!", the waste and the pyramid row by row; the
-// first Tab on a fresh table focuses the stock.
+// Tab and Shift+Tab visit the stock, "Turn!", the waste and the pyramid row by row; a deal
+// leaves the focus on the stock.
 void TestKeyboard::readingOrder()
 {
     TGameDriver game;
     game.Deal(1);
-    game.Click(game.Stock());
-    game.Key(Qt::Key_Tab);
     QCOMPARE(Focus(), game.Stock());
+    game.Click(game.Stock());
     QList<QWidget*> expected = {game.Stock(), game.Waste(1)};
     for (int c = 1; c <= 7; ++c)
         expected << game.Slot(7, c);
@@ -143,8 +163,7 @@ void TestKeyboard::arrowsMoveToNeighbours()
 {
     TGameDriver game;
     game.Deal(1);
-    game.Key(Qt::Key_Right);
-    QCOMPARE(Focus(), game.Stock()); // the first arrow
+    QCOMPARE(Focus(), game.Stock()); // where the deal leaves it
     game.Key(Qt::Key_Down);
     QCOMPARE(Focus(), game.Slot(7, 1));
     game.Key(Qt::Key_Right);
@@ -215,7 +234,7 @@ void TestKeyboard::keys_data()
                         game.SettleReleases();
                         QVERIFY(!game.Slot(7, 3));
                         QVERIFY(Focus() == game.Slot(7, 2) || Focus() == game.Slot(7, 4));
-                        QVERIFY(Focus()->accessibleDescription().startsWith("Eliminated Re of"));
+                        QVERIFY(game.Form().Keyboard->News().startsWith("Eliminated Re of"));
                     }};
     QTest::newRow("Enter on a pyramid card that is no Re does nothing")
         << TKeyCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 3)); },
@@ -238,10 +257,10 @@ void TestKeyboard::keys_data()
         << TKeyCase{[](const TDeck& d) { return PairValues(d[0], d[1]); },
                     draws(2),
                     {Qt::Key_Return},
-                    [](TGameDriver&, const QList<int>& stock) {
+                    [](TGameDriver& game, const QList<int>& stock) {
                         QCOMPARE(EliminatedCount, 2);
                         QCOMPARE(StockList, stock.mid(2));
-                        QVERIFY(Focus()->accessibleDescription().contains(" and "));
+                        QVERIFY(game.Form().Keyboard->News().contains(" and "));
                     }};
     QTest::newRow("Enter on an uncovered face-down card turns it") << TKeyCase{
         [](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); },
@@ -269,8 +288,8 @@ void TestKeyboard::keys_data()
                         QVERIFY(Focus() == game.Slot(7, 4) || Focus() == game.Slot(7, 6));
                         QVERIFY(!game.Form().Keyboard->Picked());
                         QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: 2"));
-                        QVERIFY2(Focus()->accessibleDescription().endsWith(", 2 of 40"),
-                                 qPrintable(Focus()->accessibleDescription()));
+                        QVERIFY2(game.Form().Keyboard->News().endsWith(", 2 of 40"),
+                                 qPrintable(game.Form().Keyboard->News()));
                     }};
     QTest::newRow("Space on a card that is no partner puts the card down")
         << TKeyCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
@@ -367,6 +386,7 @@ void TestKeyboard::keysWaitForDealAndSlide()
     TGameDriver game;
     if (!duringDeal)
         game.Deal(1);
+    QWidget* const before = Focus(); // a deal leaves the focus on its stock once it is over
     int pauses = 0;
     QList<QWidget*> focused;
     Seams::Sleep = [&](int) {
@@ -380,7 +400,7 @@ void TestKeyboard::keysWaitForDealAndSlide()
         game.Deal(1);
     else
         game.Drag(game.Slot(7, 1), QPoint(300, 380));
-    QCOMPARE(focused, QList<QWidget*>{nullptr});
+    QCOMPARE(focused, QList<QWidget*>{before});
     QCOMPARE(WasteCount, 0);
     QVERIFY(!game.Form().Keyboard->Picked());
 }
@@ -392,87 +412,195 @@ void TestKeyboard::focusFollowsAGoneCard()
         SeedWhere([](const TDeck& d) { return PairValues(Row7Card(d, 3), Row7Card(d, 6)); });
     TGameDriver game;
     game.Deal(seed);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         game.Key(Qt::Key_Tab);
     QCOMPARE(Focus(), game.Slot(7, 3));
     game.Drag(game.Slot(7, 6), SlotPos[7][3]);
     QCOMPARE(EliminatedCount, 2);
+    QCoreApplication::processEvents(); // the focus moves once the move is over
     QVERIFY(Focus() == game.Slot(7, 2) || Focus() == game.Slot(7, 4));
 }
 
-// Every move of the focus raises a focus event naming the card and where it stands.
-void TestKeyboard::focusEventsNameThePlace()
+// Every move of the focus is heard as the place it lands on, with what the place is and where.
+void TestKeyboard::focusNamesThePlace()
 {
     const unsigned seed = SeedWhere([](const TDeck& d) { return !IsRe(d[0]); });
     TGameDriver game;
     game.Deal(seed);
-    const TFocusLog log;
+    const THeard heard;
+    game.Key(Qt::Key_Return); // on the stock, where the deal left the focus
     game.Key(Qt::Key_Tab);
-    game.Key(Qt::Key_Return);
-    game.Key(Qt::Key_Tab);
-    game.Key(Qt::Key_Space);
+    game.Key(Qt::Key_Backtab);
+    game.Key(Qt::Key_Backtab);
     const TDeck deck = DeckOf(seed);
-    const QString first = CardAccessibleName(Row7Card(deck, 1)) + ", row 7";
-    QVERIFY(TFocusLog::Changed().contains("Stock, 11 cards"));
-    QVERIFY(TFocusLog::Changed().contains(first + ", picked up"));
-    QCOMPARE(TFocusLog::Names(),
-             (QStringList{"Stock, 12 cards", "Top of waste: " + CardAccessibleName(deck[0]), first,
-                          first + ", picked up"}));
+    const QString top = "Top of waste: " + CardAccessibleName(deck[0]);
+    QCOMPARE(THeard::Lines(), (QStringList{top, CardAccessibleName(Row7Card(deck, 1)) + ", row 7",
+                                           top, "Stock, 11 cards"}));
+    // Face-down cards of one row are told apart by where they lie in it.
+    QCOMPARE(NameOf(game.Slot(6, 2)), QStringLiteral("Face-down card, row 6, card 2"));
+    QCOMPARE(NameOf(game.Slot(6, 3)), QStringLiteral("Face-down card, row 6, card 3"));
+    QCOMPARE(THeard::Changes(), 0); // names are asked for, never pushed
 }
 
-void TestKeyboard::oneFocusEventPerMove_data()
+void TestKeyboard::eachActionHeardOnce_data()
 {
-    QTest::addColumn<QString>("move");
-    QTest::newRow("a pair takes the focused card away") << "pair";
-    QTest::newRow("Turn! hides itself") << "turn";
-    QTest::newRow("Esc puts the card down") << "esc";
-    QTest::newRow("a new deal takes the stock away") << "deal";
+    QTest::addColumn<THeardCase>("which");
+    const TDeckTest any = [](const TDeck&) { return true; };
+    const auto tabTo = [](std::function<QWidget*(TGameDriver&)> place) {
+        return [place](TGameDriver& game) {
+            for (int i = 0; i < 40 && Focus() != place(game); ++i)
+                game.Key(Qt::Key_Tab);
+            QCOMPARE(Focus(), place(game));
+        };
+    };
+    const auto row7 = [](int c) {
+        return [c](TGameDriver& game) -> QWidget* { return game.Slot(7, c); };
+    };
+    const auto keys = [](QList<Qt::Key> list) {
+        return [list](TGameDriver& game) {
+            for (Qt::Key key : list)
+                game.Key(key);
+        };
+    };
+    const auto card = [](const TDeck& d, int c) { return CardAccessibleName(Row7Card(d, c)); };
+    const auto landing = [] { return NameOf(Focus()); };
+    const TDeckTest row7Pair = [](const TDeck& d) {
+        return PairValues(Row7Card(d, 3), Row7Card(d, 4));
+    };
+
+    QTest::newRow("Tab before the first game: the hint")
+        << THeardCase{nullptr, nullptr, keys({Qt::Key_Tab}), [](TGameDriver&, const TDeck&) {
+                          return QStringList{"No game yet: F2 deals a new game"};
+                      }};
+    QTest::newRow("F2: the news, then the stock")
+        << THeardCase{nullptr, nullptr, [](TGameDriver& game) { game.Deal(1); },
+                      [](TGameDriver&, const TDeck&) {
+                          return QStringList{"New game dealt", "Stock, 12 cards"};
+                      }};
+    QTest::newRow("Space picks a card up") << THeardCase{
+        any, tabTo(row7(2)), keys({Qt::Key_Space}),
+        [card](TGameDriver&, const TDeck& d) { return QStringList{card(d, 2) + " picked up"}; }};
+    QTest::newRow("Esc puts it down") << THeardCase{
+        any,
+        [=](TGameDriver& game) {
+            tabTo(row7(2))(game);
+            game.Key(Qt::Key_Space);
+        },
+        keys({Qt::Key_Escape}),
+        [card](TGameDriver&, const TDeck& d) { return QStringList{card(d, 2) + " put down"}; }};
+    QTest::newRow("Space on a card that is no partner")
+        << THeardCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
+                      tabTo(row7(2)), keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}),
+                      [card](TGameDriver&, const TDeck& d) {
+                          return QStringList{card(d, 2) + " picked up", card(d, 3) + ", row 7",
+                                             "Not a pair: " + card(d, 2) + " put down"};
+                      }};
+    QTest::newRow("Space on the partner: what went, then where the focus is") << THeardCase{
+        row7Pair,
+        [=](TGameDriver& game) {
+            tabTo(row7(3))(game);
+            game.Key(Qt::Key_Space);
+            game.Key(Qt::Key_Right);
+        },
+        keys({Qt::Key_Space}),
+        [=](TGameDriver&, const TDeck& d) {
+            return QStringList{"Eliminated " + card(d, 3) + " and " + card(d, 4) + ", 2 of 40",
+                               landing()};
+        }};
+    QTest::newRow("Enter on a card that does not go alone")
+        << THeardCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 1)); }, tabTo(row7(1)),
+                      keys({Qt::Key_Return}),
+                      [card](TGameDriver&, const TDeck& d) {
+                          return QStringList{card(d, 1) + " does not go alone"};
+                      }};
+    QTest::newRow("Enter on a face-down card turns it") << THeardCase{
+        row7Pair,
+        [=](TGameDriver& game) {
+            game.Drag(game.Slot(7, 3), SlotPos[7][4]);
+            tabTo([](TGameDriver& g) -> QWidget* { return g.Slot(6, 3); })(game);
+        },
+        keys({Qt::Key_Return}),
+        [](TGameDriver& game, const TDeck&) {
+            return QStringList{"Turned " + CardAccessibleName(game.Slot(6, 3)->CardNumber)};
+        }};
+    QTest::newRow("an arrow with no place that way")
+        << THeardCase{any, tabTo(row7(1)), keys({Qt::Key_Down}), [](TGameDriver&, const TDeck&) {
+                          return QStringList{"Nothing further down"};
+                      }};
+    QTest::newRow("Enter on Turn!: the stock") << THeardCase{
+        any,
+        [=](TGameDriver& game) {
+            for (int i = 0; i < 12; ++i)
+                game.Click(game.Stock());
+            game.SettleReleases();
+            tabTo([](TGameDriver& g) -> QWidget* { return g.Form().BtnGiraMazzo; })(game);
+        },
+        keys({Qt::Key_Return}),
+        [](TGameDriver&, const TDeck&) { return QStringList{"Stock, 12 cards"}; }};
+    QTest::newRow("a mouse drop on the focused card: only where the focus lands")
+        << THeardCase{row7Pair, tabTo(row7(3)),
+                      [](TGameDriver& game) {
+                          game.Drag(game.Slot(7, 4), SlotPos[7][3]);
+                          QCOMPARE(EliminatedCount, 2);
+                          game.SettleReleases();
+                      },
+                      [=](TGameDriver&, const TDeck&) { return QStringList{landing()}; }};
 }
 
-// A move raises one focus event, for the place the focus lands on, never one for a place
-// that is leaving the table.
-void TestKeyboard::oneFocusEventPerMove()
+// Each action is heard once, at once: what it did, then where the focus is when it moved.
+void TestKeyboard::eachActionHeardOnce()
 {
-    QFETCH(QString, move);
-    const unsigned seed =
-        SeedWhere([](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); });
+    QFETCH(THeardCase, which);
+    TGameDriver game;
+    unsigned seed = 1;
+    if (which.Deal) {
+        seed = SeedWhere(which.Deal);
+        game.Deal(seed);
+    }
+    if (which.Before)
+        which.Before(game);
+    const THeard heard;
+    which.Act(game);
+    QCoreApplication::processEvents();
+    QCOMPARE(THeard::Lines(), which.Heard(game, DeckOf(seed)));
+    QCOMPARE(THeard::Changes(), 0);
+    QVERIFY(game.Form().isVisible());
+}
+
+// A card picked up with Space and then buried under a card drawn is put down: no mark hidden
+// under the new top card, no Esc spent on it, and no news of a pair that was refused.
+void TestKeyboard::pickEndsWhenItsCardIsBuried()
+{
+    const unsigned seed = SeedWhere([](const TDeck& d) {
+        return PairValues(Row7Card(d, 1), d[0]) && !IsRe(d[1]) && !PairValues(Row7Card(d, 1), d[1]);
+    });
+    const TDeck deck = DeckOf(seed);
     TGameDriver game;
     game.Deal(seed);
-    QList<Qt::Key> keys;
-    QString landing;
-    if (move == "pair") {
+    game.Key(Qt::Key_Return); // on the stock: the first card drawn has the focus
+    TImageVesk* buried = game.Waste(1);
+    game.Key(Qt::Key_Space);
+    QCOMPARE(game.Form().Keyboard->Picked(), buried);
+    const THeard heard;
+    game.Key(Qt::Key_Left); // the stock
+    game.Key(Qt::Key_Return);
+    QVERIFY(!game.Form().Keyboard->Picked());
+    QVERIFY(!buried->IsMarked());
+    QCOMPARE(THeard::Lines(),
+             (QStringList{"Stock, 11 cards", CardAccessibleName(deck[0]) + " put down",
+                          "Top of waste: " + CardAccessibleName(deck[1])}));
+    // Space on the buried card's partner picks the partner up; nothing is eliminated.
+    for (int i = 0; i < 40 && Focus() != game.Slot(7, 1); ++i)
         game.Key(Qt::Key_Tab);
-        game.Key(Qt::Key_Down);
-        game.Key(Qt::Key_Space);
-        game.Key(Qt::Key_Right);
-        keys = {Qt::Key_Space};
-    } else if (move == "turn") {
-        for (int i = 0; i < 12; ++i)
-            game.Click(game.Stock());
-        game.SettleReleases();
-        game.Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), game.Form().BtnGiraMazzo);
-        keys = {Qt::Key_Return};
-        landing = "Stock, 12 cards";
-    } else if (move == "esc") {
-        game.Key(Qt::Key_Tab);
-        game.Key(Qt::Key_Down);
-        game.Key(Qt::Key_Space);
-        keys = {Qt::Key_Escape};
-        landing = CardAccessibleName(game.Slot(7, 1)->CardNumber) + ", row 7";
-    } else {
-        game.Key(Qt::Key_Tab);
-        keys = {Qt::Key_F2};
-        landing = "Ombrisa Rivodozo"; // the window holds the focus until a key places it
-    }
-    const TFocusLog log;
-    for (Qt::Key key : keys)
-        game.Key(key);
-    game.SettleReleases();
-    QCOMPARE(TFocusLog::Names().size(), 1);
-    if (!landing.isEmpty())
-        QCOMPARE(TFocusLog::Names().first(), landing);
+    game.Key(Qt::Key_Space);
+    QCOMPARE(EliminatedCount, 0);
+    QCOMPARE(game.Form().Keyboard->Picked(), game.Slot(7, 1));
+    QCOMPARE(game.Form().Keyboard->News(), CardAccessibleName(Row7Card(deck, 1)) + " picked up");
+    // Esc puts that card down, and the next Esc closes the window.
+    game.Key(Qt::Key_Escape);
     QVERIFY(game.Form().isVisible());
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
 }
 
 // Screen readers are told which cards can take the focus: the places the keys reach.

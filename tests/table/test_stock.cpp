@@ -47,7 +47,8 @@ void CheckWaste(TGameDriver& game, int drawn, int turns)
         QCOMPARE(waste->CardNumber, StockList[k - 1]);
         QCOMPARE(waste->FaceTag, FaceTagOf(StockList[k - 1]));
         QCOMPARE(waste->pos(), QPoint(88, 19));
-        QCOMPARE(waste->accessibleName(), CardAccessibleName(StockList[k - 1]));
+        const QString card = CardAccessibleName(StockList[k - 1]);
+        QCOMPARE(HeardName(waste), k == drawn ? "Top of waste: " + card : card + ", in the waste");
     }
 }
 } // namespace

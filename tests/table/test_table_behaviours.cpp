@@ -109,9 +109,11 @@ void Take(TGameDriver& game, TTake how, int column = 0)
 }
 
 // Compares a card image, as it draws itself, with image-list picture `entry` at every pixel
-// that the picture covers fully.
+// that the picture covers fully. The focus goes first, with the ring it may draw once keys
+// have been used.
 void CheckShows(TGameDriver& game, TImageVesk* card, int entry)
 {
+    card->clearFocus();
     const QImage shown = card->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage picture =
         game.Form().ImageList.Picture(entry).toImage().convertToFormat(QImage::Format_ARGB32);

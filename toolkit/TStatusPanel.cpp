@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TStatusPanel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class TStatusPanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TStatusPanelAccessible(TStatusPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* StatusPanelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TStatusPanel") && object && object->isWidgetType())
+        return new TStatusPanelAccessible(static_cast<TStatusPanel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+TStatusPanel::TStatusPanel(QWidget* parent) : QLabel(parent)
+{
+    static const bool installed = (QAccessible::installFactory(StatusPanelFactory), true);
+    Q_UNUSED(installed);
+    // A label with a name of its own announces no change of text; screen readers take the
+    // text itself from the interface above.
+    setAccessibleName(QStringLiteral("status"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true); // a new text redraws this panel alone
+}
