@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Plays the steps of a table of cases to the game beside a real Orca (run-orca.sh) and checks
+what Orca spoke after each step against the table.
+
+    check_speech.py --game ORCA_GAME --cases speech_cases.py [--work FOLDER]
+
+The table's form is described in speech_cases.py. A run in which a row does not hold, or that
+fails, is played once more from the start, and the second run decides: on a loaded machine Qt
+6.4 may hand a key to the game before Orca has heard it, or the window may lose the focus for a
+moment, and Orca then stays silent. Exit status: 0 when every row holds, 1 when one does not or
+both runs failed, 77 when a program the run needs is missing (CTest skips)."""
+
+import argparse
+import importlib.util
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+RUN_SECONDS = 100  # one run; run-orca.sh bounds each of its own waits too
+RUNS = 2
+
+
+def read_table(path):
+    """The table module: its SEED, START, ANY and CASES."""
+    sys.dont_write_bytecode = True  # no cache folder in the source tree
+    spec = importlib.util.spec_from_file_location("speech_cases", path)
+    table = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(table)
+    return table
+
+
+def play(game, seed, steps, work):
+    """Runs the steps; returns the start-up speech and each step's speech, or None when the
+    run failed."""
+    output = work / "speech.txt"
+    command = [str(HERE / "run-orca.sh"), "-w", str(work), "-s", str(seed), game, str(output)]
+    # A session of its own, so that a run that overstays is ended with all it started.
+    process = subprocess.Popen(command + steps, stdin=subprocess.DEVNULL, start_new_session=True)
+    try:
+        status = process.wait(timeout=RUN_SECONDS)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+        print(f"the run took longer than {RUN_SECONDS} s")
+        return None
+    if status == 77:
+        sys.exit(77)
+    if status != 0:
+        print(f"the run failed ({status})")
+        ends = (("Orca's log", "orca.log", 30), ("the game's output", "game.log", 60))
+        for title, name, count in ends:
+            if (work / name).exists():
+                print(f"the end of {title}:")
+                print("\n".join((work / name).read_text(errors="replace").splitlines()[-count:]))
+        return None
+    heard = output.read_text(encoding="utf-8").splitlines()
+    if len(heard) != len(steps) + 1:
+        print(f"{len(heard)} lines of speech for {len(steps)} steps and the start")
+        return None
+    return heard
+
+
+def holds(expected, heard, table):
+    if isinstance(expected, tuple):
+        return all(holds(one, heard, table) for one in expected)
+    if expected == table.ANY:
+        return True
+    if expected.startswith("!"):
+        return re.search(expected[1:], heard) is None
+    return re.search(expected, heard) is not None
+
+
+def check(table, heard):
+    """Prints each row with what was heard after its step; returns how many did not hold."""
+    failed, step = 0, 0
+    for row, (keys, expected) in enumerate(table.CASES, 1):
+        if keys != table.START:
+            step += 1
+        said = heard[step] if keys != table.START else heard[0]
+        ok = holds(expected, said, table)
+        failed += not ok
+        print(f"{'ok  ' if ok else 'FAIL'} row {row}: {keys} -> {said!r}")
+        if not ok:
+            print(f"     expected: {expected}")
+    return failed
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("--game", required=True)
+    arguments.add_argument("--cases", required=True)
+    arguments.add_argument("--work", default=None)
+    options = arguments.parse_args()
+    table = read_table(options.cases)
+    work = Path(options.work or f"/tmp/check-speech.{os.getpid()}").resolve()
+    steps = [keys for keys, _ in table.CASES if keys != table.START]
+    shutil.rmtree(work, ignore_errors=True)
+    for run in range(1, RUNS + 1):
+        folder = work / f"run{run}"
+        print(f"run {run} of at most {RUNS}, Orca's whole log in {folder / 'orca.log'}")
+        heard = play(options.game, table.SEED, steps, folder)
+        if heard is None:
+            continue
+        failed = check(table, heard)
+        print(f"speech cases: {len(table.CASES) - failed} held, {failed} did not")
+        if not failed:
+            return 0
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Plays keys to the game beside a real Orca screen reader and writes down what Orca spoke
+# after each step. Everything runs private to this run, in namespaces of its own: an X
+# server, a window manager, a D-Bus session with the accessibility bus, speech-dispatcher
+# writing to ALSA's null device, Orca, and the game in a folder of its own (for its
+# statistics file).
+#   run-orca.sh [-w FOLDER] [-s SEED] GAME OUTPUT STEP...
+# Each STEP is one or more xdotool key names pressed in turn ("Tab", "shift+Tab", "F2",
+# "Return space"). OUTPUT gets one line per step, the first for start-up: the texts Orca
+# spoke, joined by " | ". FOLDER (default: a new temporary folder) keeps Orca's whole log,
+# orca.log, for a look after a failure. Exit status 77: a program it needs is missing, or
+# the namespaces cannot be made.
+set -uo pipefail
+
+work=""
+seed=1
+while getopts "w:s:" option; do
+    case $option in
+    w) work=$OPTARG ;;
+    s) seed=$OPTARG ;;
+    *) exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+if [ $# -lt 2 ]; then
+    echo "usage: $0 [-w FOLDER] [-s SEED] GAME OUTPUT STEP..." >&2
+    exit 2
+fi
+game=$(realpath "$1")
+output=$(realpath -m "$2")
+shift 2
+
+for tool in Xvfb openbox dbus-daemon dbus-send orca script xdotool xprop speech-dispatcher; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "missing program: $tool (bash scripts/test.sh installs it)" >&2
+        exit 77
+    fi
+done
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "missing program: $launcher (at-spi2-core)" >&2 && exit 77; }
+
+if [ -z "${RUN_ORCA_INSIDE:-}" ]; then
+    if [ -z "$work" ]; then
+        work=$(mktemp -d /tmp/run-orca.XXXXXX)
+    else
+        rm -rf "$work" && mkdir -p "$work"
+    fi
+    # The run goes into namespaces of its own: its Orca sees no other Orca of this user (Orca
+    # refuses to start beside one), its X server and buses are out of reach of other programs'
+    # (X and D-Bus listen on abstract sockets too), and every program it started ends with it.
+    namespaces=(--pid --fork --kill-child --mount-proc --net)
+    [ "$(id -u)" -ne 0 ] && namespaces=(--user --map-root-user "${namespaces[@]}")
+    if ! unshare "${namespaces[@]}" true 2>/dev/null; then
+        echo "cannot make namespaces for the run (unshare ${namespaces[*]})" >&2
+        exit 77
+    fi
+    RUN_ORCA_INSIDE=1 exec unshare "${namespaces[@]}" "$(realpath "$0")" \
+        -w "$(realpath "$work")" -s "$seed" "$game" "$output" "$@"
+fi
+unset RUN_ORCA_INSIDE
+log=$work/orca.log
+
+# The programs this run started, stopped in the reverse order by the trap, whatever happens;
+# anything else they started ends with this script, the first process of the namespace.
+pids=()
+cleanup() {
+    local i pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill -TERM "$pid" 2>/dev/null || continue
+        for _ in $(seq 30); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    note "stopped"
+    return 0
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() {
+    echo "run-orca: $*" >&2
+    exit 1
+}
+
+# Polls a command every 0.1 s until it succeeds, for at most the given seconds.
+wait_for() {
+    local seconds=$1 tries
+    shift
+    for ((tries = seconds * 10; tries > 0; tries--)); do
+        "$@" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+nonempty() { [ -s "$1" ]; }
+in_log() { grep -aq -- "$1" "$log"; }
+# A line with the time into the run's own log, to see where the time goes.
+note() { echo "$(date +%T.%N | cut -c1-12) $*" >>"$work/run.log"; }
+
+lines() { wc -l <"$log"; }
+
+# Orca's log lines but those of events it drops at once for their role, such as the name
+# changes of the status bar's clock each second, and the blank lines between events.
+busy_lines() {
+    grep -a -v -c -e 'accessible-name for \[label |' -e 'Ignoring event type due to role' \
+        -e '^[[:space:]]*$' "$log"
+}
+
+# Waits until Orca's log has stood still for a second, for at most the given seconds: Orca
+# logs every event it hears of, so the game has done what the keys asked and Orca has said
+# all it will say about it.
+settle() {
+    local seconds=$1 count last=-1 quiet=0 tries
+    for ((tries = seconds * 10; tries > 0; tries--)); do
+        sleep 0.1
+        count=$(busy_lines)
+        if [ "$count" = "$last" ]; then
+            quiet=$((quiet + 1))
+            [ $quiet -ge 10 ] && return 0
+        else
+            quiet=0
+            last=$count
+        fi
+    done
+    echo "run-orca: Orca did not settle within $seconds s" >&2
+}
+
+# The texts spoken from the given log line on, one step's line of the output.
+spoken() {
+    tail -n +"$1" "$log" | grep -a "SPEECH OUTPUT: '" |
+        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[[:space:]]*{.*}[[:space:]]*$//" \
+            -e "s/'[[:space:]]*$//" |
+        awk '{ printf "%s%s", (NR > 1 ? " | " : ""), $0 } END { print "" }'
+}
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$work/game"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+export LC_ALL=C.UTF-8
+
+# The X server's sockets in a folder of this run's own; with no other X server in sight, it
+# needs no lock file (which would be shared with the machine's). It must not reset when its
+# last client leaves, as it would after the first check that it answers.
+mkdir -p "$work/x11" && chmod 1777 "$work/x11"
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+mount --bind "$work/x11" /tmp/.X11-unix || fail "could not mount the X socket folder"
+export DISPLAY=:1
+Xvfb "$DISPLAY" -nolock -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+display_answers() { xprop -root >/dev/null; }
+wait_for 20 display_answers || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+note "X server up"
+
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 nonempty "$work/bus" || fail "the D-Bus session did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# The accessibility bus, with accessibility switched on as a desktop does for a screen reader.
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=($!)
+a11y() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus "$@"; }
+wait_for 10 a11y org.a11y.Bus.GetAddress >/dev/null || fail "the accessibility bus did not start"
+a11y org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null || fail "could not switch accessibility on"
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+# Speech goes nowhere: no sound server is needed, and speech-dispatcher never waits for one.
+{
+    cat /etc/speech-dispatcher/speechd.conf
+    echo 'AudioOutputMethod "alsa"'
+    echo 'AudioALSADevice "null"'
+} >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+    --socket-path default >"$work/speechd.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
+    fail "speech-dispatcher did not start"
+note "buses, window manager and speech up"
+
+# Orca writes its log in blocks to a file, but line by line to a terminal: script gives it one.
+script -q -f -c "echo \$\$ >'$work/orca.pid'; exec orca --debug-file=/dev/stdout" "$log" \
+    </dev/null >/dev/null 2>&1 &
+pids+=($!)
+wait_for 10 nonempty "$work/orca.pid" || fail "Orca did not start"
+pids+=("$(cat "$work/orca.pid")")
+wait_for 30 in_log "SPEECH OUTPUT: 'Screen reader on." || fail "Orca did not start"
+wait_for 10 in_log "ORCA: Startup complete" || fail "Orca did not finish starting"
+note "Orca up"
+
+start=$(($(lines) + 1))
+(cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "$game" "$seed" >"$work/game.log" 2>&1) &
+game_pid=$!
+pids+=($game_pid)
+window_active() { tail -n +"$start" "$log" | grep -aq 'window:activate for \[frame'; }
+wait_for 30 window_active || fail "the game's window was not activated"
+settle 15
+note "game up"
+: >"$output"
+spoken "$start" >>"$output"
+
+for step in "$@"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before the step: $step"
+    start=$(($(lines) + 1))
+    read -r -a keys <<<"$step"
+    xdotool key --delay 150 "${keys[@]}" || fail "xdotool could not press: $step"
+    settle 15
+    note "step done: $step"
+    spoken "$start" >>"$output"
+done
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the last step"
+note "stopping"
+exit 0

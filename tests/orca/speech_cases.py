@@ -1,0 +1,44 @@
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What Orca speaks as the game is played by keys: the table that check_speech.py plays.
+
+Each row of CASES is one step, in the order played: (KEYS, EXPECTED).
+KEYS: xdotool key names pressed in turn, such as "Tab", "shift+Tab", "Return", "space",
+"Right", "F2", "Escape" or "Return space"; START checks what is spoken as the window comes
+up instead.
+EXPECTED: a regular expression searched in the step's speech, every text Orca spoke after
+the keys joined by " | " (a key echo such as "tab " is one of them, and Orca says the role,
+"image", after a card's name); "!" before it: must not be heard; a tuple of them: all must
+hold; ANY: nothing checked.
+SEED deals the first game (F2) from that seed, as the deck tests' DeckOf(SEED) does: its row 7
+begins with 2 of cups and Cavallo of swords, and the first card drawn is Ace of swords."""
+
+START = "(start)"
+ANY = "-"
+NO_HINT = "!No game yet"  # the hint before the first game is never heard again
+
+SEED = 1
+
+CASES = [
+    (START, r"Ombrisa Rivodozo frame\. \| No game yet: F2 deals a new game"),
+    ("Tab", r"No game yet: F2 deals a new game"),
+    ("F2", (r"New game dealt\. \| Stock, 12 cards", NO_HINT)),
+    ("Return", r"Top of waste: Ace of swords"),
+    ("Tab", r"2 of cups, row 7"),
+    ("Right", r"Cavallo of swords, row 7"),
+    ("space", r"Cavallo of swords picked up"),
+    ("Left", r"2 of cups, row 7"),
+    ("space", r"Not a pair: Cavallo of swords put down"),
+    ("Return", r"2 of cups does not go alone"),
+    ("Down", r"Nothing further down"),
+    ("Right space", r"Cavallo of swords, row 7.*Cavallo of swords picked up"),
+    ("Escape", r"Cavallo of swords put down"),
+    ("space", r"Cavallo of swords picked up"),
+    ("shift+Tab shift+Tab", r"Top of waste: Ace of swords"),
+    ("space", r"Eliminated Cavallo of swords and Ace of swords, 2 of 40\. \| Stock, 11 cards"),
+    ("F3", r"Statistics dialog"),
+    ("Escape", (r"Ombrisa Rivodozo frame\. \| Stock, 11 cards", NO_HINT)),
+    ("F1", r"Help dialog"),
+    ("Escape", (r"Ombrisa Rivodozo frame\. \| Stock, 11 cards", NO_HINT)),
+]
