@@ -2,11 +2,23 @@
 # SPDX-FileCopyrightText: 2026 Tavrek
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages the game needs to build and run, when any is missing.
+# Installs the Debian packages the game needs to build and run, when any is missing; with
+# --test, also those that only the tests need; further arguments name more packages.
+#   deps.sh [--test] [PACKAGE...]
 set -euo pipefail
 
 packages=(cmake make g++ clang-format qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
-          fonts-dejavu-core fonts-liberation2 desktop-file-utils appstream groff-base lintian "$@")
+          fonts-dejavu-core fonts-liberation2 desktop-file-utils appstream groff-base)
+# lintian checks the Debian package; the screen-reader test (tests/orca) runs a real Orca
+# beside the game under a private X server, with a window manager, the D-Bus session and
+# accessibility buses, and speech-dispatcher, and presses keys with xdotool.
+test_packages=(lintian orca speech-dispatcher at-spi2-core dbus xvfb openbox xdotool x11-utils
+               python3)
+if [ "${1-}" = --test ]; then
+    shift
+    packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

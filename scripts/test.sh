@@ -8,7 +8,7 @@
 # build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" --test
 jobs="$(nproc)"
 
 # Every C and C++ file of the tree as .clang-format lays it out.
