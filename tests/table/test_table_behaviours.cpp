@@ -84,6 +84,9 @@ void DrawTo(TGameDriver& game, int count)
     }
     while (WasteCount < count)
         game.Click(game.Stock());
+    // The last card drawn hands the stock image to the release timer, whose tick ends a drag
+    // under way; a player's next press comes long after that tick.
+    game.SettleReleases();
 }
 
 // Takes the top of the waste that way; a drop goes to row-7 `column`, or to the first row-7
