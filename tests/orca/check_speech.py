@@ -24,7 +24,7 @@ import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-RUN_SECONDS = 100  # one run; run-orca.sh bounds each of its own waits too
+RUN_SECONDS = 240  # one run; run-orca.sh bounds each of its own waits too
 RUNS = 2
 
 

@@ -113,7 +113,7 @@ busy_lines() {
         -e '^[[:space:]]*$' "$log"
 }
 
-# Waits until Orca's log has stood still for a second, for at most the given seconds: Orca
+# Waits until Orca's log has stood still for 0.6 s, for at most the given seconds: Orca
 # logs every event it hears of, so the game has done what the keys asked and Orca has said
 # all it will say about it.
 settle() {
@@ -123,7 +123,7 @@ settle() {
         count=$(busy_lines)
         if [ "$count" = "$last" ]; then
             quiet=$((quiet + 1))
-            [ $quiet -ge 10 ] && return 0
+            [ $quiet -ge 6 ] && return 0
         else
             quiet=0
             last=$count
