@@ -12,8 +12,6 @@ TStats Stats{};
 
 namespace {
 
-constexpr int EntrySize = 4;
-
 // True when the file was there at start but could not be opened: its statistics were never
 // read, so a save must not replace them with this run's.
 bool KeepStatsFile = false;
@@ -27,7 +25,7 @@ void AddOne(std::int32_t& entry)
 
 bool ValidCount(int eliminatedCount)
 {
-    return eliminatedCount >= 0 && eliminatedCount <= 40;
+    return eliminatedCount >= 0 && eliminatedCount <= MaxEliminatedCount;
 }
 
 } // namespace
@@ -41,18 +39,19 @@ QByteArray StatsToBytes(const TStats& record)
 {
     QByteArray bytes(StatsFileSize, '\0');
     for (int i = 0; i < StatsFileSize; ++i) {
-        const auto entry = static_cast<std::uint32_t>(record[i / EntrySize]);
-        bytes[i] = static_cast<char>(entry >> (8 * (i % EntrySize)) & 0xFF);
+        const auto entry = static_cast<std::uint32_t>(record[i / StatsEntrySize]);
+        bytes[i] = static_cast<char>(entry >> (8 * (i % StatsEntrySize)) & 0xFF);
     }
     return bytes;
 }
 
 TStats StatsFromBytes(QByteArrayView bytes)
 {
-    std::array<std::uint32_t, 43> entries{};
+    std::array<std::uint32_t, StatsEntryCount> entries{};
     const qsizetype used = std::min<qsizetype>(bytes.size(), StatsFileSize);
     for (qsizetype i = 0; i < used; ++i)
-        entries[i / EntrySize] |= std::uint32_t(std::uint8_t(bytes[i])) << (8 * (i % EntrySize));
+        entries[i / StatsEntrySize] |= std::uint32_t(std::uint8_t(bytes[i]))
+                                       << (8 * (i % StatsEntrySize));
     TStats record{};
     for (std::size_t i = 0; i < record.size(); ++i)
         record[i] = static_cast<std::int32_t>(entries[i]);
@@ -63,16 +62,16 @@ void AddLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
 {
     if (noGame || won || !ValidCount(eliminatedCount))
         return;
-    AddOne(record[1]);
-    AddOne(record[2 + eliminatedCount]);
+    AddOne(record[LostEntry]);
+    AddOne(record[EliminatedEntry(eliminatedCount)]);
 }
 
 void AddWonGame(TStats& record, int eliminatedCount)
 {
     if (!ValidCount(eliminatedCount))
         return;
-    AddOne(record[0]);
-    AddOne(record[2 + eliminatedCount]);
+    AddOne(record[WonEntry]);
+    AddOne(record[EliminatedEntry(eliminatedCount)]);
 }
 
 void LoadStats(const QString& startDir)

@@ -11,14 +11,28 @@
 #include <array>
 #include <cstdint>
 
-// Entry 0: games won; 1: games lost; 2 + k: finished games that ended with k cards eliminated.
-using TStats = std::array<std::int32_t, 43>;
-inline constexpr int StatsFileSize = 172;
+// The record's entries: games won, games lost, then for each number of eliminated cards from
+// none to the whole deck, the finished games that ended with that many cards eliminated.
+inline constexpr int WonEntry = 0;
+inline constexpr int LostEntry = 1;
+// The most cards a game can eliminate: the deck's 40.
+inline constexpr int MaxEliminatedCount = 40;
+constexpr int EliminatedEntry(int eliminatedCount)
+{
+    return LostEntry + 1 + eliminatedCount;
+}
+inline constexpr int StatsEntryCount = EliminatedEntry(MaxEliminatedCount) + 1;
+using TStats = std::array<std::int32_t, StatsEntryCount>;
+
+// In the file each entry takes 4 bytes, little-endian, in entry order.
+inline constexpr int StatsEntrySize = 4;
+inline constexpr int StatsFileSize = StatsEntryCount * StatsEntrySize;
+static_assert(StatsFileSize == 172, "the file keeps its size");
 
 extern TStats Stats;
 
 QString StatsPath(const QString& startDir);
-// The file's bytes: the entries in index order, each 4 bytes little-endian.
+// The file's bytes.
 QByteArray StatsToBytes(const TStats& record);
 // The record that the bytes fill from its start, a partial last entry included; entries
 // the bytes do not reach stay zero, and bytes beyond the record are not used.
