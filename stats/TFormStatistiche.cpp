@@ -5,6 +5,7 @@
 
 #include "Stats.h"
 #include "TBevelPanel.h"
+#include "TReadOnlyField.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@
 QPointer<TFormStatistiche> FormStatistiche;
 
 namespace {
-constexpr int GridRows = 41;
+// One row for each number of eliminated cards, the most at the top.
+constexpr int GridRows = MaxEliminatedCount + 1;
 constexpr int RowHeight = 16;
 } // namespace
 
@@ -41,7 +43,8 @@ void TFormStatistiche::CreateControls()
     Panel = new TBevelPanel(Cream, GoldenBevel, 2, this);
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setGeometry(0, 0, 258, 481);
-    Panel->setFocusPolicy(Qt::StrongFocus);
+    // The panel takes the focus from a clicked field; Tab passes it by.
+    Panel->setFocusPolicy(Qt::ClickFocus);
     Label1 = NewLabel(QStringLiteral("Games won:"), QRect(39, 35, 59, 13));
     Label2 = NewLabel(QStringLiteral("Games lost:"), QRect(39, 71, 55, 13));
     Label3 = NewLabel(QStringLiteral("Eliminated:"), QRect(39, 104, 51, 13));
@@ -50,7 +53,13 @@ void TFormStatistiche::CreateControls()
     EditPerse = NewEdit(QRect(107, 68, 80, 21));
     EditPerse->setObjectName(QStringLiteral("EditPerse"));
     CreateGrid();
-    setTabOrder(Panel, StringGrid);
+    // Each caption names its control for screen readers.
+    Label1->setBuddy(EditVinte);
+    Label2->setBuddy(EditPerse);
+    Label3->setBuddy(StringGrid);
+    StringGrid->setAccessibleName(Label3->text());
+    setTabOrder(EditVinte, EditPerse);
+    setTabOrder(EditPerse, StringGrid);
     StringGrid->setFocus();
     // Key preview: the window sees every typed key before the control with the focus.
     for (QWidget* child : findChildren<QWidget*>())
@@ -70,14 +79,14 @@ QLabel* TFormStatistiche::NewLabel(const QString& caption, const QRect& geometry
     return label;
 }
 
-// A read-only field that never keeps the focus, a caret or a selection.
+// A read-only field that never shows a caret or a selection. Tab stops on it, so that the
+// keys and screen readers reach its number; a click passes the focus on (FieldFocusIn).
 QLineEdit* TFormStatistiche::NewEdit(const QRect& geometry)
 {
-    auto* edit = new QLineEdit(Panel);
+    auto* edit = new TReadOnlyField(Panel);
     edit->setGeometry(geometry);
-    edit->setReadOnly(true);
     edit->setCursor(Qt::ArrowCursor);
-    edit->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
+    edit->setFocusPolicy(Qt::StrongFocus);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(edit, &QLineEdit::selectionChanged, edit, [edit] {
         if (edit->hasSelectedText())
@@ -106,13 +115,15 @@ void TFormStatistiche::CreateGrid()
 
 void TFormStatistiche::FormCreate()
 {
-    EditVinte->setText(QString::number(Stats[0]));
-    EditPerse->setText(QString::number(Stats[1]));
+    EditVinte->setText(QString::number(Stats[WonEntry]));
+    EditPerse->setText(QString::number(Stats[LostEntry]));
+    EditVinte->home(false); // the caret where screen readers read from (FieldFocusIn)
+    EditPerse->home(false);
     StringGrid->setColumnWidth(0, 90);
     StringGrid->setColumnWidth(1, 65);
-    for (int k = 40; k >= 0; --k) {
-        const int r = 40 - k;
-        const std::int32_t games = Stats[2 + k];
+    for (int k = MaxEliminatedCount; k >= 0; --k) {
+        const int r = MaxEliminatedCount - k;
+        const std::int32_t games = Stats[EliminatedEntry(k)];
         StringGrid->setItem(r, 0, new QTableWidgetItem(QStringLiteral("%1 eliminated").arg(k)));
         StringGrid->setItem(r, 1,
                             new QTableWidgetItem(games > 0 ? QStringLiteral("%1 times").arg(games)
@@ -145,11 +156,33 @@ bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return PreviewKey(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn && (watched == EditVinte || watched == EditPerse)) {
-        EditEnter();
-        return true; // the field never starts its caret
-    }
+    const bool field = watched == EditVinte || watched == EditPerse;
+    if (field && event->type() == QEvent::FocusIn)
+        return FieldFocusIn(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
+    if (field && event->type() == QEvent::FocusOut)
+        static_cast<QLineEdit*>(watched)->home(false); // ready for the next visit
     return QDialog::eventFilter(watched, event);
+}
+
+// A click into a field passes the focus to the panel, and the field never starts its caret.
+// Tab and Shift+Tab give the field the focus without the whole-text selection a line edit makes
+// on its own: that would move the caret, unseen, away from the start, where screen readers read
+// the field's line from, and tell them of the field before they hear of the focus.
+bool TFormStatistiche::FieldFocusIn(QLineEdit* field, QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        EditEnter();
+        return true;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason: {
+        QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, &withoutSelecting);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void TFormStatistiche::keyPressEvent(QKeyEvent* event)

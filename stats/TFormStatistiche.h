@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -41,6 +42,7 @@ private:
     QLineEdit* NewEdit(const QRect& geometry);
     void CreateGrid();
     bool PreviewKey(QKeyEvent* event);
+    bool FieldFocusIn(QLineEdit* field, QFocusEvent* event);
 };
 
 // The open statistics window, if any.

@@ -2,18 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The statistics window opened with F3 from the real main window: its layout, the fields
-// and grid rows for a given record, Esc, and the read-only fields that pass the focus on.
+// and grid rows for a given record, Esc, the read-only fields that pass a click's focus on,
+// and the keys and names that let a screen reader's user read each field.
 #include "GameDriver.h"
 #include "StatsHelpers.h"
 #include "TBevelPanel.h"
 #include "TFormStatistiche.h"
 #include "TestRunner.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -52,7 +56,13 @@ private slots:
     void escCloses();
     void fieldsPassTheFocusOn_data();
     void fieldsPassTheFocusOn();
-    void tabSkipsTheFields();
+    void tabReachesEachControl();
+    void fieldsNamedByTheirCaptions_data();
+    void fieldsNamedByTheirCaptions();
+    void fieldsReachedByKeysStayAsTheyAre_data();
+    void fieldsReachedByKeysStayAsTheyAre();
+    void fieldsReadWhole_data();
+    void fieldsReadWhole();
     void openedAnewEachTime();
 };
 
@@ -183,6 +193,8 @@ void TestStatsWindow::escCloses_data()
     QTest::addColumn<QString>("focus");
     QTest::newRow("the grid") << "StringGrid";
     QTest::newRow("the panel") << "Panel";
+    QTest::newRow("games won") << "EditVinte";
+    QTest::newRow("games lost") << "EditPerse";
 }
 
 // Esc closes the window whichever control has the focus; other keys leave it open.
@@ -234,16 +246,159 @@ void TestStatsWindow::fieldsPassTheFocusOn()
     });
 }
 
-// Tab goes from the grid to the panel and back, never into a field.
-void TestStatsWindow::tabSkipsTheFields()
+// The window opens on the grid; Tab goes on to the games won, the games lost and the grid
+// again, Shift+Tab back, and never to the panel.
+void TestStatsWindow::tabReachesEachControl()
 {
     TGameDriver game;
     WithStatisticsWindow(game, [](TFormStatistiche& window) {
         QCOMPARE(QApplication::focusWidget(), window.StringGrid);
-        for (QWidget* next :
-             std::initializer_list<QWidget*>{window.Panel, window.StringGrid, window.Panel}) {
+        for (QWidget* next : std::initializer_list<QWidget*>{window.EditVinte, window.EditPerse,
+                                                             window.StringGrid, window.EditVinte}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (QWidget* next : std::initializer_list<QWidget*>{window.StringGrid, window.EditPerse,
+                                                             window.EditVinte}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    });
+}
+
+void TestStatsWindow::fieldsNamedByTheirCaptions_data()
+{
+    QTest::addColumn<int>("tabs"); // from the grid, where the window opens
+    QTest::addColumn<QString>("name");
+    QTest::newRow("games won") << 1 << "Games won:";
+    QTest::newRow("games lost") << 2 << "Games lost:";
+    QTest::newRow("the grid") << 3 << "Eliminated:";
+}
+
+// Whatever Tab lands on, a screen reader names it by the caption beside it, and is told which
+// caption labels it.
+void TestStatsWindow::fieldsNamedByTheirCaptions()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, name);
+    TGameDriver game;
+    WithStatisticsWindow(game, [&](TFormStatistiche& window) {
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focused);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QLabel* caption = nullptr;
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == name)
+                caption = label;
+        QVERIFY(caption);
+        const auto labelled =
+            QAccessible::queryAccessibleInterface(caption)->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled[0].first->object(), focused);
+    });
+}
+
+void TestStatsWindow::fieldsReachedByKeysStayAsTheyAre_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("games won") << 1 << "EditVinte"
+                               << "12345";
+    QTest::newRow("games lost") << 2 << "EditPerse"
+                                << "67890";
+}
+
+// A field that Tab reaches takes the focus with its caret (unseen) at the start, where screen
+// readers read its line from, and moves neither caret nor selection on the way, which would
+// tell a reader of the field before the focus; it keeps the focus, shows no selection, and
+// takes no typing, pasting or cutting.
+void TestStatsWindow::fieldsReachedByKeysStayAsTheyAre()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    TGameDriver game;
+    Stats = RecordOf({{0, 12345}, {1, 67890}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
+    WithStatisticsWindow(game, [&](TFormStatistiche& window) {
+        auto* edit = window.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QSignalSpy caret(edit, &QLineEdit::cursorPositionChanged);
+        QSignalSpy selection(edit, &QLineEdit::selectionChanged);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QCOMPARE(caret.count() + selection.count(), 0);
+        // Once more, after the caret went to the end: the whole way round, and back.
+        QTest::keyClick(edit, Qt::Key_End);
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        caret.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->cursorPosition(), 0);
+        QCOMPARE(caret.count() + selection.count(), 0);
+        QTest::keyClicks(edit, QStringLiteral("42"));
+        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_End, Qt::Key_Backspace})
+            QTest::keyClick(edit, key);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(edit->text(), text);
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(window.isVisible());
+    });
+    QCOMPARE(Stats, RecordOf({{0, 12345}, {1, 67890}}));
+}
+
+void TestStatsWindow::fieldsReadWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one digit") << "EditVinte"
+                               << "7";
+    QTest::newRow("several digits") << "EditPerse"
+                                    << "345";
+    QTest::newRow("the smallest") << "EditVinte"
+                                  << "-2147483648";
+}
+
+// A screen reader reads a field's line from the caret, one run of text attributes after the
+// other: the runs cover the whole number, and each character lies where the field shows it.
+void TestStatsWindow::fieldsReadWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    TGameDriver game;
+    Stats = RecordOf({{field == "EditVinte" ? 0 : 1, text.toInt()}});
+    WithStatisticsWindow(game, [&](TFormStatistiche& window) {
+        auto* edit = window.findChild<QLineEdit*>(field);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(face->state().readOnly);
+        QAccessibleTextInterface* reader = face->textInterface();
+        QVERIFY(reader);
+        QCOMPARE(reader->cursorPosition(), 0);
+        QString read;
+        for (int offset = 0, start = 0, end = 0; offset < reader->characterCount();
+             offset = std::max(end, offset + 1)) {
+            reader->attributes(offset, &start, &end);
+            read += reader->text(std::max(start, offset), end);
+        }
+        QCOMPARE(read, text);
+        const QRect shown(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        int previousRight = shown.left();
+        for (int offset = 0; offset < reader->characterCount(); ++offset) {
+            const QRect character = reader->characterRect(offset);
+            QVERIFY(shown.contains(character));
+            QVERIFY(character.left() >= previousRight);
+            previousRight = character.right();
         }
     });
 }
