@@ -3,6 +3,7 @@
 
 #include "THelpViewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -22,12 +24,73 @@ QPointer<THelpViewer> OpenViewer;
 
 constexpr int TopicRole = Qt::UserRole;
 
+// A list of topics that tells screen readers about its current topic while the keys are in it,
+// and only then. The viewer moves the contents list to each topic it shows, whoever asked for
+// it; Qt 6.4 reports every such move as the focus landing on the list, so a reader would follow
+// it there while the keys stay in the text.
+class THelpList : public QListWidget
+{
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        if (hasFocus())
+            QListWidget::currentChanged(current, previous);
+        else
+            QAbstractItemView::currentChanged(current, previous); // all but the focus news
+    }
+
+    // Qt tells a reader that the list as a whole took the focus, after this; the topic that
+    // is current in it follows, so that the reader names it.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        QMetaObject::invokeMethod(this, &THelpList::TellCurrent, Qt::QueuedConnection);
+    }
+
+private:
+    void TellCurrent()
+    {
+        if (!QAccessible::isActive() || !hasFocus() || currentRow() < 0)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+    }
+};
+
 QListWidgetItem* NewItem(const QString& text, int topic, QListWidget* list)
 {
     auto* item = new QListWidgetItem(text, list);
     item->setData(TopicRole, topic);
     return item;
 }
+
+// The topic's text. Tab and Shift+Tab go from link to link in it, and a screen reader hears
+// the link reached as the text's selection, where the caret is: Qt 6.4 says nothing itself.
+class THelpText : public QTextBrowser
+{
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const int before = textCursor().position();
+        const bool onLink = QTextBrowser::focusNextPrevChild(next);
+        if (onLink && hasFocus() && textCursor().position() != before)
+            TellLink();
+        return onLink;
+    }
+
+private:
+    void TellLink()
+    {
+        if (!QAccessible::isActive())
+            return;
+        const QTextCursor link = textCursor();
+        QAccessibleTextSelectionEvent selection(this, link.selectionStart(), link.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+        QAccessibleTextCursorEvent caret(this, link.position());
+        QAccessible::updateAccessibility(&caret);
+    }
+};
 
 } // namespace
 
@@ -37,11 +100,14 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Help"));
     Tabs = new QTabWidget;
-    Contents = new QListWidget;
+    Contents = new THelpList;
     Tabs->addTab(Contents, QStringLiteral("Contents"));
     Tabs->addTab(CreateIndexPage(), QStringLiteral("Index"));
-    Browser = new QTextBrowser;
+    Browser = new THelpText;
     Browser->setOpenLinks(false);
+    // A caret for the keys: the arrows move it through the text, so that screen readers read
+    // the line it lands on; Tab reaches the links and Enter follows them.
+    Browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto* splitter = new QSplitter;
     splitter->addWidget(Tabs);
     splitter->addWidget(Browser);
@@ -52,11 +118,13 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
     resize(680, 460);
     connect(Contents, &QListWidget::itemActivated, this, &THelpViewer::ContentsClick);
     connect(Contents, &QListWidget::itemClicked, this, &THelpViewer::ContentsClick);
+    connect(Contents, &QListWidget::currentItemChanged, this, &THelpViewer::ListCurrentChange);
     connect(IndexWord, &QLineEdit::textEdited, this, &THelpViewer::IndexWordChange);
     connect(IndexWord, &QLineEdit::returnPressed, this,
             [this] { IndexListClick(IndexList->currentItem()); });
     connect(IndexList, &QListWidget::itemActivated, this, &THelpViewer::IndexListClick);
     connect(IndexList, &QListWidget::itemClicked, this, &THelpViewer::IndexListClick);
+    connect(IndexList, &QListWidget::currentItemChanged, this, &THelpViewer::ListCurrentChange);
     connect(Browser, &QTextBrowser::anchorClicked, this, &THelpViewer::BrowserLinkClick);
     connect(Tabs, &QTabWidget::currentChanged, this, [this] {
         if (Tabs->currentWidget() != Contents)
@@ -69,7 +137,7 @@ QWidget* THelpViewer::CreateIndexPage()
     auto* page = new QWidget;
     IndexWord = new QLineEdit;
     IndexWord->setPlaceholderText(QStringLiteral("Type a word to find"));
-    IndexList = new QListWidget;
+    IndexList = new THelpList;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(IndexWord);
     layout->addWidget(IndexList);
@@ -87,6 +155,7 @@ void THelpViewer::Show(const QString& helpFile, int command, int)
         OpenViewer = new THelpViewer(QApplication::activeWindow());
     OpenViewer->LoadFile(helpFile);
     OpenViewer->Tabs->setCurrentWidget(OpenViewer->Contents);
+    OpenViewer->Contents->setFocus(); // the arrows go through the topics at once
     OpenViewer->show();
     OpenViewer->raise();
     OpenViewer->activateWindow();
@@ -122,6 +191,7 @@ void THelpViewer::LoadFile(const QString& helpFile)
     const QString path = FindHelpFile(helpFile);
     QFile file(path);
     m_file = THelpFile();
+    m_topic = -1;
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
         m_file = THelpFile::Parse(QString::fromUtf8(file.readAll()));
     setWindowTitle(m_file.Title.isEmpty() ? QStringLiteral("Help") : m_file.Title);
@@ -161,6 +231,7 @@ void THelpViewer::ShowTopic(int topic)
 {
     if (topic < 0 || topic >= m_file.Topics.size())
         return;
+    m_topic = topic;
     Browser->setHtml(m_file.Topics[topic].Body);
     Contents->setCurrentRow(topic);
 }
@@ -171,9 +242,18 @@ void THelpViewer::ContentsClick(QListWidgetItem* item)
         ShowTopic(item->data(TopicRole).toInt());
 }
 
-// Like a printed index: typing selects the first word that begins with what was typed.
+// Up, Down and the other keys that move through a list show the topic they land on.
+void THelpViewer::ListCurrentChange(QListWidgetItem* item)
+{
+    if (item && item->data(TopicRole).toInt() != m_topic)
+        ShowTopic(item->data(TopicRole).toInt());
+}
+
+// Like a printed index: typing selects the first word that begins with what was typed, and
+// Enter shows its topic.
 void THelpViewer::IndexWordChange(const QString& text)
 {
+    const QSignalBlocker typing(IndexList);
     for (int i = 0; i < IndexList->count(); ++i) {
         if (IndexList->item(i)->text().startsWith(text, Qt::CaseInsensitive)) {
             IndexList->setCurrentRow(i);

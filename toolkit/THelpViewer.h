@@ -51,9 +51,11 @@ private:
     void ShowMissing(const QString& helpFile);
     void FillLists();
     void ContentsClick(QListWidgetItem* item);
+    void ListCurrentChange(QListWidgetItem* item);
     void IndexWordChange(const QString& text);
     void IndexListClick(QListWidgetItem* item);
     void BrowserLinkClick(const QUrl& link);
 
     THelpFile m_file;
+    int m_topic = -1; // the topic on show, -1 for none
 };
