@@ -8,6 +8,7 @@
 #include "ShellHelpers.h"
 #include "TImage.h"
 #include "TLabel.h"
+#include "TLinkLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
 #include "WindowLook.h"
@@ -21,8 +22,6 @@ const QString TFormAbout::HomePage = QStringLiteral("https://tavrek.example.org/
 const QString TFormAbout::EmailAddress = QStringLiteral("ombrisarivodozo@tavrek.example.org");
 
 namespace {
-
-const QColor NoticeOutline(255, 165, 0);
 
 const QString Notice = QStringLiteral(
     "Ombrisa Rivodozo is free software: you may copy it, change it and pass it on under the "
@@ -45,6 +44,9 @@ TFormAbout::TFormAbout(QWidget* owner)
     setPalette(colours);
     setAutoFillBackground(true);
     setFont(WindowFont());
+    // Screen readers hear the program's name with the window's title; its short labels (the
+    // name, the maker) are not read out when the window opens, its longer ones are.
+    setAccessibleName(QStringLiteral("About ") + ApplicationTitle());
     CreateControls();
     CentreOnScreen(this);
     FormCreate();
@@ -54,7 +56,7 @@ TFormAbout::TFormAbout(QWidget* owner)
 void TFormAbout::CreateControls()
 {
     CreateLinks();
-    Shape3 = NewFrame(NoticeOutline, QRect(5, 109, 271, 100));
+    Shape3 = NewFrame(MarkOrange, QRect(5, 109, 271, 100));
     Shape1 = NewFrame(Qt::black, QRect(5, 10, 40, 40));
     LabelVersioneProgramma = NewLabel(QString(), QPoint(49, 23));
     BtnChiudi = new TSpeedButton(QStringLiteral("Ok"), this);
@@ -80,6 +82,21 @@ void TFormAbout::CreateControls()
     Label3 = NewLabel(QStringLiteral("-"), QPoint(109, 73));
     LabelHomePage1 = NewLink(QStringLiteral("Home Page"), QRect(49, 36, 56, 13));
     LabelHomePage1->OnClick = [this] { LabelHomePage1Click(LabelHomePage1); };
+    SetKeyAccess();
+}
+
+// Tab goes through the links from the top, then to Ok, which has the focus at first: Enter or
+// Space closes the window as a click on Ok does. A click on a control takes no focus. The
+// links of the maker's line say whose they are, so the two Home Pages sound different.
+void TFormAbout::SetKeyAccess()
+{
+    for (TLabel* link : {LabelHomepage2, LabelEmail})
+        link->setAccessibleName(LabelTavrek->text() + QLatin1Char(' ') + link->text());
+    BtnChiudi->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(LabelHomePage1, LabelHomepage2);
+    setTabOrder(LabelHomepage2, LabelEmail);
+    setTabOrder(LabelEmail, BtnChiudi);
+    BtnChiudi->setFocus();
 }
 
 // The two links of the bottom line come first, beneath everything else.
@@ -120,7 +137,7 @@ TLabel* TFormAbout::NewLabel(const QString& caption, QPoint position)
 // An underlined label with a hand-pointer cursor, at least as large as its text.
 TLabel* TFormAbout::NewLink(const QString& caption, QRect geometry)
 {
-    auto* label = new TLabel(caption, this);
+    auto* label = new TLinkLabel(caption, this);
     QFont underlined = font();
     underlined.setUnderline(true);
     label->setFont(underlined);
@@ -142,12 +159,16 @@ void TFormAbout::FormCreate()
     LabelVersioneProgramma->adjustSize();
 }
 
-// No control of the window takes the focus, so every key reaches the window first.
+// Keys the focused control does not take: Esc, and Enter on Ok, which a tool button leaves.
 void TFormAbout::keyPressEvent(QKeyEvent* event)
 {
     int key = event->key();
     FormKeyDown(key, event->modifiers());
-    if (event->key() != Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape)
+        return;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && BtnChiudi->hasFocus())
+        BtnChiudi->click();
+    else
         QDialog::keyPressEvent(event);
 }
 

@@ -53,6 +53,7 @@ private:
     void CreateControls();
     void CreateLinks();
     void CreatePictures();
+    void SetKeyAccess();
     TLabel* NewLabel(const QString& caption, QPoint position);
     TLabel* NewLink(const QString& caption, QRect geometry);
     TShape* NewFrame(const QColor& outline, QRect geometry);

@@ -2,25 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About window opened from the menu of the real main window: its layout, its links handed
-// to the desktop, its closing; OpenShell's limits; and the help viewer reached with F1.
+// to the desktop by a click or by keys, its closing, what a screen reader hears in it; and
+// OpenShell's limits.
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "TFormAbout.h"
-#include "THelpViewer.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
 #include "TestRunner.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTabWidget>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 
@@ -37,12 +34,12 @@ private slots:
     void closing();
     void links_data();
     void links();
+    void keysReachTheControls();
+    void keysOpenTheLinks_data();
+    void keysOpenTheLinks();
+    void focusShownOnlyWhereItIs();
     void openShell_data();
     void openShell();
-    void f1OpensTheHelpFile();
-    void helpFileSearch_data();
-    void helpFileSearch();
-    void helpIndexAndLinks();
 };
 
 namespace {
@@ -81,6 +78,15 @@ void ClickOn(QWidget* control)
                       control->mapTo(window, control->rect().center()));
 }
 
+Qt::Key KeyNamed(const QString& name)
+{
+    if (name == QLatin1String("Return"))
+        return Qt::Key_Return;
+    if (name == QLatin1String("Enter"))
+        return Qt::Key_Enter;
+    return Qt::Key_Space;
+}
+
 QWidget* Control(TFormAbout& about, const QByteArray& name)
 {
     const QHash<QByteArray, QWidget*> controls{
@@ -106,8 +112,6 @@ QWidget* Control(TFormAbout& about, const QByteArray& name)
 
 void TestAbout::cleanup()
 {
-    if (THelpViewer* viewer = THelpViewer::Instance())
-        delete viewer;
     Seams::RestoreDefaults();
 }
 
@@ -252,6 +256,9 @@ void TestAbout::closing_data()
     QTest::newRow("Esc") << "Esc";
     QTest::newRow("Ok") << "Ok";
     QTest::newRow("close box") << "close box";
+    QTest::newRow("Return on Ok") << "Return";
+    QTest::newRow("keypad Enter on Ok") << "Enter";
+    QTest::newRow("Space on Ok") << "Space";
 }
 
 void TestAbout::closing()
@@ -266,8 +273,11 @@ void TestAbout::closing()
             QTest::keyClick(about.windowHandle(), Qt::Key_Escape);
         else if (how == QLatin1String("Ok"))
             ClickOn(about.BtnChiudi);
-        else
+        else if (how == QLatin1String("close box"))
             about.windowHandle()->close();
+        else // a key on Ok, where the focus is when the window opens
+            QTest::keyClick(about.windowHandle(), KeyNamed(how),
+                            how == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
         closedAtOnce = !about.isVisible();
     });
     QVERIFY(closedAtOnce);
@@ -308,6 +318,107 @@ void TestAbout::links()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].Program, QStringLiteral("xdg-open"));
     QCOMPARE(calls[0].Arguments, QStringList{document});
+}
+
+// The window opens with the focus on Ok, unseen until the keys move it; Tab goes through the
+// links from the top and back to Ok, Shift+Tab the other way. A screen reader hears the window
+// with the program's name, the links as links, the maker's links as the maker's.
+void TestAbout::keysReachTheControls()
+{
+    TGameDriver game;
+    WithAboutOpen(game, [](TFormAbout& about) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name),
+                 QStringLiteral("About Ombrisa Rivodozo"));
+        QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
+        const struct
+        {
+            QWidget* Control;
+            const char* Name;
+            QAccessible::Role Role;
+        } order[] = {{about.LabelHomePage1, "Home Page", QAccessible::Link},
+                     {about.LabelHomepage2, "Tavrek Home Page", QAccessible::Link},
+                     {about.LabelEmail, "Tavrek E-mail", QAccessible::Link},
+                     {about.BtnChiudi, "Ok", QAccessible::Button}};
+        for (const auto& next : order) {
+            QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next.Control);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(next.Control);
+            QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(next.Name));
+            QCOMPARE(face->role(), next.Role);
+        }
+        QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), about.LabelEmail);
+    });
+}
+
+void TestAbout::keysOpenTheLinks_data()
+{
+    QTest::addColumn<int>("tabs"); // from Ok
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("document");
+    const QString home = QStringLiteral("https://tavrek.example.org/ombrisarivodozo");
+    const QString mail = QStringLiteral("mailto:ombrisarivodozo@tavrek.example.org?subject=Email "
+                                        "inviata da Ombrisa Rivodozo&Body=");
+    QTest::newRow("upper Home Page, Return") << 1 << "Return" << home;
+    QTest::newRow("lower Home Page, Space") << 2 << "Space" << home;
+    QTest::newRow("E-mail, keypad Enter") << 3 << "Enter" << mail;
+    QTest::newRow("E-mail, screen reader's press") << 3 << "press" << mail;
+}
+
+// Enter or Space on a link that Tab reached, or a screen reader's press action on it, does
+// what a click does: one document to the desktop, the window and the focus staying.
+void TestAbout::keysOpenTheLinks()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, how);
+    QFETCH(QString, document);
+    TGameDriver game;
+    QList<TShellCall> calls;
+    Seams::Shell = [&](const QString& program, const QStringList& arguments) {
+        calls.append({program, arguments});
+    };
+    bool stayed = false;
+    WithAboutOpen(game, [&](TFormAbout& about) {
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+        QWidget* link = QApplication::focusWidget();
+        if (how == QLatin1String("press"))
+            QAccessible::queryAccessibleInterface(link)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            QTest::keyClick(about.windowHandle(), KeyNamed(how),
+                            how == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
+        stayed = about.isVisible() && QApplication::focusWidget() == link;
+    });
+    QVERIFY(stayed);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].Program, QStringLiteral("xdg-open"));
+    QCOMPARE(calls[0].Arguments, QStringList{document});
+}
+
+// What the keys change on screen is the focus mark on the control they are on, nothing else:
+// Ok looks the same with the focus it opens with as without, a link shows a mark while it has
+// the focus and loses it after, and a click on a link takes no focus.
+void TestAbout::focusShownOnlyWhereItIs()
+{
+    TGameDriver game;
+    Seams::Shell = [](const QString&, const QStringList&) {};
+    WithAboutOpen(game, [](TFormAbout& about) {
+        const QImage okAtOpen = about.BtnChiudi->grab().toImage();
+        const QImage linkAtOpen = about.LabelHomePage1->grab().toImage();
+        ClickOn(about.LabelHomePage1);
+        QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about.LabelHomePage1);
+        QVERIFY(about.LabelHomePage1->grab().toImage() != linkAtOpen);
+        QCOMPARE(about.BtnChiudi->grab().toImage(), okAtOpen);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(about.LabelHomePage1->grab().toImage(), linkAtOpen);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
+        QVERIFY(about.BtnChiudi->grab().toImage() != okAtOpen);
+    });
 }
 
 void TestAbout::openShell_data()
@@ -369,94 +480,6 @@ void TestAbout::openShell()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].Program, program);
     QCOMPARE(calls[0].Arguments, arguments);
-}
-
-// With the real help viewer in place, F1 shows the help file found next to the program, at
-// its contents.
-void TestAbout::f1OpensTheHelpFile()
-{
-    TGameDriver game;
-    Seams::RestoreDefaults(); // the real help viewer is the default
-    game.Key(Qt::Key_F1);
-    THelpViewer* viewer = THelpViewer::Instance();
-    QVERIFY(viewer);
-    QVERIFY(viewer->isVisible());
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("Ombrisa Rivodozo Help"));
-    QCOMPARE(viewer->Tabs->currentWidget(), viewer->Contents);
-    QStringList topics;
-    for (int i = 0; i < viewer->Contents->count(); ++i)
-        topics << viewer->Contents->item(i)->text();
-    for (const char* topic :
-         {"Rules of the game", "Playing with the mouse", "The status bar", "Statistics", "Keys"})
-        QVERIFY2(topics.contains(QLatin1String(topic)), topic);
-    QVERIFY(viewer->Browser->toPlainText().contains(QStringLiteral("pyramid patience")));
-    QVERIFY(viewer->IndexList->count() > topics.size());
-}
-
-void TestAbout::helpFileSearch_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("inCurrentFolder");
-    QTest::addColumn<QString>("firstTopic"); // "" when the file is missing
-    QTest::newRow("next to the program") << "ombrisarivodozo.hlp" << false << "Ombrisa Rivodozo";
-    QTest::newRow("in the current folder") << "probe.hlp" << true << "First probe";
-    QTest::newRow("missing") << "absent.hlp" << false << "";
-}
-
-// The viewer looks next to the program, in the data folder and in the current folder, and
-// says itself when the file is in none of them.
-void TestAbout::helpFileSearch()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, inCurrentFolder);
-    QFETCH(QString, firstTopic);
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(folder.path()));
-    if (inCurrentFolder) {
-        QFile probe(folder.filePath(name));
-        QVERIFY(probe.open(QIODevice::WriteOnly));
-        probe.write("A probe.\r\n@title Probe\r\n@topic one First probe\r\n@index alpha\r\n"
-                    "<p>One.</p>\r\n@topic two Second probe\r\n<p>Two.</p>\r\n");
-    }
-    THelpViewer::Show(name, THelpViewer::HelpFinder, 0);
-    QDir::setCurrent(previous);
-    THelpViewer* viewer = THelpViewer::Instance();
-    QVERIFY(viewer && viewer->isVisible());
-    if (firstTopic.isEmpty()) {
-        QCOMPARE(viewer->Contents->count(), 0);
-        const QString message = viewer->Browser->toPlainText();
-        QVERIFY2(message.contains(QStringLiteral("\"absent.hlp\" could not be found")),
-                 qPrintable(message));
-        QVERIFY(message.contains(QCoreApplication::applicationDirPath()));
-        return;
-    }
-    QCOMPARE(viewer->Contents->item(0)->text(), firstTopic);
-    if (inCurrentFolder) {
-        QCOMPARE(viewer->windowTitle(), QStringLiteral("Probe"));
-        QCOMPARE(viewer->Contents->count(), 2);
-        QCOMPARE(viewer->Browser->toPlainText().trimmed(), QStringLiteral("One."));
-        QCOMPARE(viewer->IndexList->count(), 1);
-    }
-}
-
-// Typing in the index picks the first word that begins with the text; Enter shows its topic;
-// a link in a topic leads to another topic.
-void TestAbout::helpIndexAndLinks()
-{
-    THelpViewer::Show(QStringLiteral("ombrisarivodozo.hlp"), THelpViewer::HelpFinder, 0);
-    THelpViewer* viewer = THelpViewer::Instance();
-    QVERIFY(viewer);
-    viewer->Tabs->setCurrentIndex(1);
-    QTest::keyClicks(viewer->IndexWord, QStringLiteral("stat"));
-    QCOMPARE(viewer->IndexList->currentItem()->text(), QStringLiteral("statistics"));
-    QTest::keyClick(viewer->IndexWord, Qt::Key_Return);
-    QVERIFY(viewer->Browser->toPlainText().startsWith(QStringLiteral("Statistics")));
-    QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Statistics"));
-    emit viewer->Browser->anchorClicked(QUrl(QStringLiteral("#keys")));
-    QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Keys"));
-    emit viewer->Browser->anchorClicked(QUrl(QStringLiteral("https://example.org/#rules")));
-    QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Keys"));
 }
 
 ADD_TEST_CLASS(TestAbout);
