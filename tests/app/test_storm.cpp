@@ -466,7 +466,7 @@ void TestStorm::closeAtRandomMoment()
     QCOMPARE(bytes.size(), 172);
     QCOMPARE(StatsFromBytes(bytes), Stats);
     QVERIFY(StatsConsistent(Stats));
-    QVERIFY(Stats[0] + Stats[1] >= 1); // the game on the table, or an earlier one, counted
+    QVERIFY(Stats[WonEntry] + Stats[LostEntry] >= 1); // the game on the table, or an earlier one
 }
 
 void TestStorm::cleanupTestCase()

@@ -134,7 +134,8 @@ settle() {
 
 # The texts spoken from the given log line on, one step's line of the output.
 spoken() {
-    tail -n +"$1" "$log" | grep -a "SPEECH OUTPUT: '" |
+    # The log comes through a terminal, with a carriage return ending each line.
+    tail -n +"$1" "$log" | tr -d '\r' | grep -a "SPEECH OUTPUT: '" |
         sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/'[[:space:]]*{.*}[[:space:]]*$//" \
             -e "s/'[[:space:]]*$//" |
         awk '{ printf "%s%s", (NR > 1 ? " | " : ""), $0 } END { print "" }'

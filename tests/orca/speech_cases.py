@@ -67,8 +67,20 @@ CASES = [
     ("Return", r"Stock, 10 cards"),
     # Orca's "Where am I" names the place, and no old news.
     ("KP_Enter", (r"Stock, 10 cards", "!Eliminated")),
+    # The statistics window: each field reached by Tab and named by its caption.
     ("F3", r"Statistics dialog"),
+    ("Tab", r"Games won: read only text\. \| 0"),
+    ("Tab", r"Games lost: read only text\. \| 0"),
+    ("Tab", r"Eliminated: \| table"),
     ("Escape", (r"Ombrisa Rivodozo frame\. \| Stock, 10 cards", NO_HINT, "!Eliminated")),
-    ("F1", r"Help dialog"),
+    # The help window: the arrows show the topic.
+    ("F1", r"Help dialog.*List with \d+ items"),
+    ("Down", r"The cards"),
     ("Escape", (r"Ombrisa Rivodozo frame\. \| Stock, 10 cards", NO_HINT, "!Eliminated")),
+    # The About window, from the menu: its links and Ok reached by Tab.
+    ("alt Left Down Down", r"About"),
+    ("Return", r"About Ombrisa Rivodozo dialog Version 0\.7\.0\.10.*Ok push button"),
+    ("Tab", r"Home Page link"),
+    ("Tab Tab Tab", r"Ok push button"),
+    ("Return", (r"Ombrisa Rivodozo frame\. \| Stock, 10 cards", NO_HINT, "!Eliminated")),
 ]
