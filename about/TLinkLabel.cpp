@@ -3,7 +3,8 @@
 
 #include "TLinkLabel.h"
 
-#include <QAccessible>
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
@@ -48,19 +49,11 @@ private:
     TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
 };
 
-QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TLinkLabel") && object && object->isWidgetType())
-        return new TLinkAccessible(static_cast<TLinkLabel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TLinkLabel::TLinkLabel(const QString& caption, QWidget* parent) : TLabel(caption, parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(LinkAccessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleFactory<TLinkLabel, TLinkAccessible>();
     // Reached by Tab only: a click opens the link without taking the focus, as it always has.
     setFocusPolicy(Qt::TabFocus);
 }

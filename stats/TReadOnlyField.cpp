@@ -3,7 +3,8 @@
 
 #include "TReadOnlyField.h"
 
-#include <QAccessible>
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -83,20 +84,11 @@ private:
     TReadOnlyField* Field() const { return static_cast<TReadOnlyField*>(widget()); }
 };
 
-QAccessibleInterface* ReadOnlyFieldAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TReadOnlyField") && object && object->isWidgetType())
-        return new TReadOnlyFieldAccessible(static_cast<TReadOnlyField*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TReadOnlyField::TReadOnlyField(QWidget* parent) : QLineEdit(parent)
 {
-    static const bool factoryInstalled =
-        (QAccessible::installFactory(ReadOnlyFieldAccessibleFactory), true);
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleFactory<TReadOnlyField, TReadOnlyFieldAccessible>();
     setReadOnly(true);
 }
 

@@ -3,11 +3,11 @@
 
 #include "CardAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "TImageVesk.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 
 namespace {
@@ -31,13 +31,6 @@ public:
         return s;
     }
 };
-
-QAccessibleInterface* CardAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TImageVesk") && object && object->isWidgetType())
-        return new TCardAccessible(static_cast<TImageVesk*>(object));
-    return nullptr;
-}
 
 } // namespace
 
@@ -84,6 +77,5 @@ QString CardPlaceText(const TImageVesk* card)
 
 void InstallCardAccessible()
 {
-    static const bool installed = (QAccessible::installFactory(CardAccessibleFactory), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<TImageVesk, TCardAccessible>();
 }

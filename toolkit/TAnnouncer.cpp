@@ -3,7 +3,8 @@
 
 #include "TAnnouncer.h"
 
-#include <QAccessible>
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -24,19 +25,11 @@ public:
     }
 };
 
-QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TAnnouncer") && object && object->isWidgetType())
-        return new TAnnouncerAccessible(static_cast<TAnnouncer*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent)
 {
-    static const bool installed = (QAccessible::installFactory(AnnouncerFactory), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<TAnnouncer, TAnnouncerAccessible>();
     hide();
 }
 

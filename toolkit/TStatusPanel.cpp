@@ -3,7 +3,8 @@
 
 #include "TStatusPanel.h"
 
-#include <QAccessible>
+#include "AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -23,19 +24,11 @@ public:
     }
 };
 
-QAccessibleInterface* StatusPanelFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("TStatusPanel") && object && object->isWidgetType())
-        return new TStatusPanelAccessible(static_cast<TStatusPanel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TStatusPanel::TStatusPanel(QWidget* parent) : QLabel(parent)
 {
-    static const bool installed = (QAccessible::installFactory(StatusPanelFactory), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<TStatusPanel, TStatusPanelAccessible>();
     // A label with a name of its own announces no change of text; screen readers take the
     // text itself from the interface above.
     setAccessibleName(QStringLiteral("status"));

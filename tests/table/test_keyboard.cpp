@@ -94,6 +94,23 @@ struct TKeyCase
     std::function<void(TGameDriver&, const QList<int>& stockBefore)> Check;
 };
 
+using TPlaceOf = std::function<QWidget*(TGameDriver&)>;
+
+// A step that presses Tab until the focus is on a place.
+std::function<void(TGameDriver&)> TabTo(TPlaceOf place)
+{
+    return [place](TGameDriver& game) {
+        for (int i = 0; i < 40 && Focus() != place(game); ++i)
+            game.Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), place(game));
+    };
+}
+
+TPlaceOf Row7(int c)
+{
+    return [c](TGameDriver& game) -> QWidget* { return game.Slot(7, c); };
+}
+
 // What a listener hears of one action: the deal it needs (none: no game), what comes before
 // the action, the action, and what is heard, worked out once the action is over.
 struct THeardCase
@@ -181,16 +198,7 @@ void TestKeyboard::arrowsMoveToNeighbours()
 void TestKeyboard::keys_data()
 {
     QTest::addColumn<TKeyCase>("which");
-    const auto focusOn = [](std::function<QWidget*(TGameDriver&)> place) {
-        return [place](TGameDriver& game) {
-            for (int i = 0; i < 40 && Focus() != place(game); ++i)
-                game.Key(Qt::Key_Tab);
-            QCOMPARE(Focus(), place(game));
-        };
-    };
-    const auto row7 = [](int c) {
-        return [c](TGameDriver& game) -> QWidget* { return game.Slot(7, c); };
-    };
+    const auto focusOn = TabTo;
     const auto topWaste = [](TGameDriver& game) -> QWidget* { return game.Waste(WasteCount); };
     const auto draws = [focusOn, topWaste](int n) {
         return [=](TGameDriver& game) {
@@ -227,7 +235,7 @@ void TestKeyboard::keys_data()
         }};
     QTest::newRow("Enter on a pyramid Re eliminates it; the focus moves on")
         << TKeyCase{[](const TDeck& d) { return IsRe(Row7Card(d, 3)); },
-                    focusOn(row7(3)),
+                    focusOn(Row7(3)),
                     {Qt::Key_Return},
                     [](TGameDriver& game, const QList<int>&) {
                         QCOMPARE(EliminatedCount, 1);
@@ -238,7 +246,7 @@ void TestKeyboard::keys_data()
                     }};
     QTest::newRow("Enter on a pyramid card that is no Re does nothing")
         << TKeyCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 3)); },
-                    focusOn(row7(3)),
+                    focusOn(Row7(3)),
                     {Qt::Key_Return},
                     [](TGameDriver& game, const QList<int>&) {
                         QCOMPARE(EliminatedCount, 0);
@@ -280,7 +288,7 @@ void TestKeyboard::keys_data()
     };
     QTest::newRow("Space, then Space on a pyramid partner, pairs them")
         << TKeyCase{row7Pair,
-                    focusOn(row7(2)),
+                    focusOn(Row7(2)),
                     {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
                         QCOMPARE(EliminatedCount, 2);
@@ -293,7 +301,7 @@ void TestKeyboard::keys_data()
                     }};
     QTest::newRow("Space on a card that is no partner puts the card down")
         << TKeyCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
-                    focusOn(row7(2)),
+                    focusOn(Row7(2)),
                     {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
                         QCOMPARE(EliminatedCount, 0);
@@ -303,7 +311,7 @@ void TestKeyboard::keys_data()
                     }};
     QTest::newRow("Space on the stock puts a picked card down")
         << TKeyCase{[](const TDeck&) { return true; },
-                    focusOn(row7(1)),
+                    focusOn(Row7(1)),
                     {Qt::Key_Space, Qt::Key_Up, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
                         QVERIFY(!game.Form().Keyboard->Picked());
@@ -312,7 +320,7 @@ void TestKeyboard::keys_data()
                     }};
     QTest::newRow("Space twice on one card puts it down")
         << TKeyCase{[](const TDeck&) { return true; },
-                    focusOn(row7(4)),
+                    focusOn(Row7(4)),
                     {Qt::Key_Space, Qt::Key_Space},
                     [](TGameDriver& game, const QList<int>&) {
                         QVERIFY(!game.Form().Keyboard->Picked());
@@ -321,7 +329,7 @@ void TestKeyboard::keys_data()
                     }};
     QTest::newRow("Esc puts a picked card down and leaves the window open") << TKeyCase{
         [](const TDeck&) { return true; },
-        focusOn(row7(4)),
+        focusOn(Row7(4)),
         {Qt::Key_Space, Qt::Key_Escape},
         [](TGameDriver& game, const QList<int>&) {
             QVERIFY(!game.Form().Keyboard->Picked());
@@ -330,7 +338,7 @@ void TestKeyboard::keys_data()
         }};
     QTest::newRow("Esc with nothing picked closes the window") << TKeyCase{
         [](const TDeck&) { return true; },
-        focusOn(row7(4)),
+        focusOn(Row7(4)),
         {Qt::Key_Escape},
         [](TGameDriver& game, const QList<int>&) { QVERIFY(!game.Form().isVisible()); }};
     QTest::newRow("a pyramid card put on the top waste card pairs")
@@ -446,16 +454,7 @@ void TestKeyboard::eachActionHeardOnce_data()
 {
     QTest::addColumn<THeardCase>("which");
     const TDeckTest any = [](const TDeck&) { return true; };
-    const auto tabTo = [](std::function<QWidget*(TGameDriver&)> place) {
-        return [place](TGameDriver& game) {
-            for (int i = 0; i < 40 && Focus() != place(game); ++i)
-                game.Key(Qt::Key_Tab);
-            QCOMPARE(Focus(), place(game));
-        };
-    };
-    const auto row7 = [](int c) {
-        return [c](TGameDriver& game) -> QWidget* { return game.Slot(7, c); };
-    };
+    const auto tabTo = TabTo;
     const auto keys = [](QList<Qt::Key> list) {
         return [list](TGameDriver& game) {
             for (Qt::Key key : list)
@@ -478,19 +477,19 @@ void TestKeyboard::eachActionHeardOnce_data()
                           return QStringList{"New game dealt", "Stock, 12 cards"};
                       }};
     QTest::newRow("Space picks a card up") << THeardCase{
-        any, tabTo(row7(2)), keys({Qt::Key_Space}),
+        any, tabTo(Row7(2)), keys({Qt::Key_Space}),
         [card](TGameDriver&, const TDeck& d) { return QStringList{card(d, 2) + " picked up"}; }};
     QTest::newRow("Esc puts it down") << THeardCase{
         any,
         [=](TGameDriver& game) {
-            tabTo(row7(2))(game);
+            tabTo(Row7(2))(game);
             game.Key(Qt::Key_Space);
         },
         keys({Qt::Key_Escape}),
         [card](TGameDriver&, const TDeck& d) { return QStringList{card(d, 2) + " put down"}; }};
     QTest::newRow("Space on a card that is no partner")
         << THeardCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
-                      tabTo(row7(2)), keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}),
+                      tabTo(Row7(2)), keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}),
                       [card](TGameDriver&, const TDeck& d) {
                           return QStringList{card(d, 2) + " picked up", card(d, 3) + ", row 7",
                                              "Not a pair: " + card(d, 2) + " put down"};
@@ -498,7 +497,7 @@ void TestKeyboard::eachActionHeardOnce_data()
     QTest::newRow("Space on the partner: what went, then where the focus is") << THeardCase{
         row7Pair,
         [=](TGameDriver& game) {
-            tabTo(row7(3))(game);
+            tabTo(Row7(3))(game);
             game.Key(Qt::Key_Space);
             game.Key(Qt::Key_Right);
         },
@@ -508,7 +507,7 @@ void TestKeyboard::eachActionHeardOnce_data()
                                landing()};
         }};
     QTest::newRow("Enter on a card that does not go alone")
-        << THeardCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 1)); }, tabTo(row7(1)),
+        << THeardCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 1)); }, tabTo(Row7(1)),
                       keys({Qt::Key_Return}),
                       [card](TGameDriver&, const TDeck& d) {
                           return QStringList{card(d, 1) + " does not go alone"};
@@ -524,7 +523,7 @@ void TestKeyboard::eachActionHeardOnce_data()
             return QStringList{"Turned " + CardAccessibleName(game.Slot(6, 3)->CardNumber)};
         }};
     QTest::newRow("an arrow with no place that way")
-        << THeardCase{any, tabTo(row7(1)), keys({Qt::Key_Down}), [](TGameDriver&, const TDeck&) {
+        << THeardCase{any, tabTo(Row7(1)), keys({Qt::Key_Down}), [](TGameDriver&, const TDeck&) {
                           return QStringList{"Nothing further down"};
                       }};
     QTest::newRow("Enter on Turn!: the stock") << THeardCase{
@@ -538,7 +537,7 @@ void TestKeyboard::eachActionHeardOnce_data()
         keys({Qt::Key_Return}),
         [](TGameDriver&, const TDeck&) { return QStringList{"Stock, 12 cards"}; }};
     QTest::newRow("a mouse drop on the focused card: only where the focus lands")
-        << THeardCase{row7Pair, tabTo(row7(3)),
+        << THeardCase{row7Pair, tabTo(Row7(3)),
                       [](TGameDriver& game) {
                           game.Drag(game.Slot(7, 4), SlotPos[7][3]);
                           QCOMPARE(EliminatedCount, 2);
