@@ -31,9 +31,9 @@ RUNS = 2
 def read_table(path):
     """The table module: its SEED, START, ANY and CASES."""
     sys.dont_write_bytecode = True  # no cache folder in the source tree
-    spec = importlib.util.spec_from_file_location("speech_cases", path)
-    table = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(table)
+    found = importlib.util.spec_from_file_location("speech_cases", path)
+    table = importlib.util.module_from_spec(found)
+    found.loader.exec_module(table)
     return table
 
 
