@@ -7,7 +7,6 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QSessionManager>
 
 int main(int argc, char* argv[])
 {
@@ -18,10 +17,6 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     // Log-off and shut-down close the window like its close box, so the statistics are saved.
     CloseOnTermination(&Form1);
-#if QT_CONFIG(sessionmanager)
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &Form1,
-                     [&Form1](QSessionManager&) { Form1.close(); });
-#endif
     Form1.show();
     return application.exec();
 }

@@ -3,8 +3,9 @@
 
 #include "TerminationSignals.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
@@ -36,6 +37,11 @@ void CloseTarget()
 void CloseOnTermination(QWidget* window)
 {
     Target = window;
+#if QT_CONFIG(sessionmanager)
+    // The desktop's session manager asks a program to save its data before log-off.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window,
+                     [window](QSessionManager&) { window->close(); });
+#endif
     if (SignalPipe[0] >= 0)
         return;
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0)

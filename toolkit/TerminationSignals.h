@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Closing a window when the session ends the program (SIGTERM, SIGHUP, as at log-off or
-// shut-down), so that its close handling runs as for any other close.
+// shut-down, or the session manager's request to save), so that its close handling runs as
+// for any other close.
 #pragma once
 
 class QWidget;

@@ -11,7 +11,6 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -29,10 +28,6 @@ int main(int argc, char* argv[])
     // The window seeds the generator from the clock as it is made; the seed replaces that.
     RandSeed(seed);
     CloseOnTermination(&Form1);
-#if QT_CONFIG(sessionmanager)
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &Form1,
-                     [&Form1](QSessionManager&) { Form1.close(); });
-#endif
     Form1.show();
     return application.exec();
 }
