@@ -7,6 +7,7 @@
 #include "StatsFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 TStats Stats{};
 
@@ -102,6 +103,12 @@ bool SaveStats(const QString& startDir, const TStats& record)
 void ResetStats(const QString& startDir)
 {
     Stats.fill(0);
-    QFile::remove(StatsPath(startDir));
+    const QFileInfo file(StatsPath(startDir));
+    // Removing a link would leave the file it leads to with the old figures, and the next save
+    // would start a second record here: the link stays, and its file holds the cleared record.
+    if (!file.isSymLink())
+        QFile::remove(file.filePath());
+    else if (file.exists())
+        ReplaceFile(file.filePath(), StatsToBytes(Stats));
     KeepStatsFile = false; // the player chose to drop the earlier statistics
 }

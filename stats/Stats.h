@@ -47,9 +47,9 @@ void AddWonGame(TStats& record, int eliminatedCount);
 // file shorter than the record, or a failed read, is reported in the error box.
 void LoadStats(const QString& startDir);
 // Replaces the file with the record. False when the write failed (the error has been
-// shown): the file is then as it was, or, where it had to be written in place, holds at most
-// the bytes written before the failure. A file that cannot be written, or one that was there
-// at start but could not be opened, is left alone without a message.
+// shown): the file then still holds the earlier record. A file that cannot be written, or one
+// that was there at start but could not be opened, is left alone without a message.
 bool SaveStats(const QString& startDir, const TStats& record = Stats);
-// Clears Stats and deletes the file.
+// Clears Stats and deletes the file; a link to the file stays, and the file it leads to is
+// cleared instead.
 void ResetStats(const QString& startDir);

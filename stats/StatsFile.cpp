@@ -3,14 +3,18 @@
 
 #include "StatsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <map>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -82,47 +86,107 @@ std::optional<TAttributes> AttributesOf(const QByteArray& path)
     return attributes;
 }
 
-bool SameAttributes(const QByteArray& made, const QByteArray& existing)
+// The names the save gives its new files beside `path`: a dot, the file's name, a dot and up
+// to six letters or digits. A save that is killed before its rename leaves one behind.
+QString TemporaryPrefix(const QFileInfo& info)
 {
-    const auto ours = AttributesOf(made), theirs = AttributesOf(existing);
-    return ours && theirs && *ours == *theirs;
+    return QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+}
+
+bool IsTemporaryName(const QString& name, const QString& prefix)
+{
+    const qsizetype tail = name.size() - prefix.size();
+    if (!name.startsWith(prefix) || tail < 1 || tail > 6)
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+    });
+}
+
+// Removes the new files of saves that never got to their rename: only regular files of ours
+// with one name, no larger than a save writes, and not held by a save that is running now.
+void RemoveLeftovers(const QByteArray& path, qsizetype size)
+{
+    const QFileInfo info(QFile::decodeName(path));
+    const QString prefix = TemporaryPrefix(info);
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QStringList{prefix + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!IsTemporaryName(name, prefix))
+            continue;
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            held.st_nlink == 1 && held.st_size <= size && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(leftover.constData(), &named) == 0 && named.st_dev == held.st_dev &&
+            named.st_ino == held.st_ino)
+            ::unlink(leftover.constData());
+        ::close(fd);
+    }
 }
 
 // A new file beside `path` with a name no one uses, made as a plain create would make it with
-// `mode`; -1 when the folder takes no new file.
+// `mode`, and locked while the save uses it; -1 when the folder takes no new file.
 int CreateBeside(const QByteArray& path, mode_t mode, QByteArray& name)
 {
+    static constexpr char Letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     const QFileInfo info(QFile::decodeName(path));
-    const QString stem = info.absolutePath() + "/." + info.fileName() + ".";
+    const QString stem = info.absolutePath() + QLatin1Char('/') + TemporaryPrefix(info);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        name = QFile::encodeName(
-            stem + QString::number(QRandomGenerator::system()->generate() & 0xFFFFFF, 36));
+        QString tail;
+        for (int i = 0; i < 6; ++i)
+            tail += QLatin1Char(Letters[QRandomGenerator::system()->bounded(36)]);
+        name = QFile::encodeName(stem + tail);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
-// Gives the new file the group and mode of the one it replaces; false when the system leaves
-// the owner, the group or the mode different.
-bool MatchOwnership(int fd, const struct stat& existing)
+// Gives the new file the extended attributes of `existing` (access lists, the user's own, ...)
+// and no others; false when they end up different.
+bool CopyAttributes(const QByteArray& made, const QByteArray& existing)
 {
-    struct stat made;
-    if (::fstat(fd, &made) != 0)
+    const auto wanted = AttributesOf(existing), present = AttributesOf(made);
+    if (!wanted || !present)
         return false;
-    if (made.st_gid != existing.st_gid && ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
-        return false;
-    if (::fchmod(fd, existing.st_mode & 07777) != 0 || ::fstat(fd, &made) != 0)
-        return false;
-    return made.st_uid == existing.st_uid && made.st_gid == existing.st_gid &&
-           (made.st_mode & 07777) == (existing.st_mode & 07777);
+    for (const auto& [name, value] : *present)
+        if (!wanted->contains(name))
+            ::lremovexattr(made.constData(), name.constData());
+    for (const auto& [name, value] : *wanted)
+        if (!present->contains(name) || present->at(name) != value)
+            ::lsetxattr(made.constData(), name.constData(), value.constData(), size_t(value.size()),
+                        0);
+    const auto copied = AttributesOf(made);
+    return copied && *copied == *wanted;
 }
 
-// Writes, flushes and closes the new file; 0 or the system's error code.
-int WriteAndClose(int fd, QByteArrayView bytes)
+// Gives the new file the group, mode and extended attributes of the one it replaces; false
+// when the system leaves the owner, the group, the mode or an attribute different.
+bool MakeLike(int fd, const QByteArray& made, const QByteArray& path, const struct stat& existing)
 {
-    int error = WriteAll(fd, bytes);
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return false;
+    if (info.st_gid != existing.st_gid && ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
+        return false;
+    if (::fchmod(fd, existing.st_mode & 07777) != 0 || !CopyAttributes(made, path) ||
+        ::fstat(fd, &info) != 0)
+        return false;
+    return info.st_uid == existing.st_uid && info.st_gid == existing.st_gid &&
+           (info.st_mode & 07777) == (existing.st_mode & 07777);
+}
+
+// Flushes and closes a written file; 0 or the system's error code.
+int SyncAndClose(int fd, int error)
+{
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
@@ -140,13 +204,25 @@ void SyncFolder(const QByteArray& path)
     ::close(fd);
 }
 
-// Creates the file or empties it, and writes it: the file's name, owner, mode and links stay
-// as they are, while a failed write leaves at most the bytes written before it.
-TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
+// Opens the file to be written in place, for reading too where the system allows it, so that
+// a failed write can put back what it changed.
+int OpenInPlace(const QByteArray& path)
 {
     // Not blocking: a pipe at the end of a link must not hang the close.
-    const int fd =
-        ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+}
+
+// Writes the file where it is, keeping its name, owner, mode and links. The new bytes go over
+// the old ones from the start and the file is shortened only afterwards, when it was longer:
+// at no moment is it empty or shorter than it was, so a kill or a full disk leaves a whole
+// record at its start, the old one or the new one. A write that fails part way puts the old
+// bytes back.
+TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
+{
+    const int fd = OpenInPlace(path);
     if (fd < 0)
         return {TReplaceResult::NotCreated};
     struct stat info;
@@ -154,9 +230,19 @@ TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
         ::close(fd);
         return {TReplaceResult::NotCreated};
     }
-    const int error = WriteAndClose(fd, bytes);
-    if (error != 0)
-        return {TReplaceResult::WriteFailed, error};
+    QByteArray old;
+    ReadUpTo(fd, old, int(bytes.size())); // nothing where the file cannot be read
+    qsizetype written = 0;
+    int error = ::lseek(fd, 0, SEEK_SET) == 0 ? WriteAll(fd, bytes, &written) : errno;
+    if (error != 0 && written > 0) {
+        ::pwrite(fd, old.constData(), size_t(std::min(written, old.size())), 0);
+        if (written > info.st_size)
+            ::ftruncate(fd, info.st_size);
+    } else if (error == 0 && info.st_size > bytes.size() && ::ftruncate(fd, bytes.size()) != 0) {
+        error = errno;
+    }
+    if (const int closing = SyncAndClose(fd, error); closing != 0)
+        return {TReplaceResult::WriteFailed, closing};
     return {TReplaceResult::Replaced};
 }
 
@@ -170,12 +256,12 @@ TFileWrite ReplaceWhole(const QByteArray& path, QByteArrayView bytes, const stru
     const int fd = CreateBeside(path, existing ? 0600 : 0666, temporary);
     if (fd < 0)
         return WriteInPlace(path, bytes);
-    if (existing && (!MatchOwnership(fd, *existing) || !SameAttributes(temporary, path))) {
+    if (existing && !MakeLike(fd, temporary, path, *existing)) {
         ::close(fd);
         ::unlink(temporary.constData());
         return WriteInPlace(path, bytes);
     }
-    if (const int error = WriteAndClose(fd, bytes); error != 0) {
+    if (const int error = SyncAndClose(fd, WriteAll(fd, bytes)); error != 0) {
         ::unlink(temporary.constData());
         return {TReplaceResult::WriteFailed, error};
     }
@@ -185,6 +271,23 @@ TFileWrite ReplaceWhole(const QByteArray& path, QByteArrayView bytes, const stru
     }
     SyncFolder(path);
     return {TReplaceResult::Replaced};
+}
+
+// A link keeps leading to the file: the file it leads to is replaced beside itself, where that
+// leaves it as others know it, and written in place through the link elsewhere. The link is
+// followed by the system first, so that its rules on following links hold here too.
+TFileWrite ReplaceLinked(const QByteArray& link, QByteArrayView bytes)
+{
+    struct stat followed, target;
+    char resolved[PATH_MAX];
+    if (::stat(link.constData(), &followed) != 0 || !S_ISREG(followed.st_mode) ||
+        !::realpath(link.constData(), resolved) || ::lstat(resolved, &target) != 0 ||
+        target.st_dev != followed.st_dev || target.st_ino != followed.st_ino)
+        return WriteInPlace(link, bytes);
+    RemoveLeftovers(resolved, bytes.size());
+    if (!CanReplaceWhole(resolved, target))
+        return WriteInPlace(link, bytes);
+    return ReplaceWhole(resolved, bytes, &target);
 }
 
 } // namespace
@@ -215,11 +318,12 @@ TFileRead ReadFileStart(const QString& path, int size)
 TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
 {
     const QByteArray name = QFile::encodeName(path);
+    RemoveLeftovers(name, bytes.size());
     struct stat existing;
     if (::lstat(name.constData(), &existing) != 0)
         return ReplaceWhole(name, bytes, nullptr);
     if (S_ISLNK(existing.st_mode))
-        return WriteInPlace(name, bytes);
+        return ReplaceLinked(name, bytes);
     if (!S_ISREG(existing.st_mode))
         return {TReplaceResult::NotCreated};
     if (!CanReplaceWhole(name, existing))
@@ -227,9 +331,11 @@ TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
     return ReplaceWhole(name, bytes, &existing);
 }
 
-int WriteAll(int fd, QByteArrayView bytes)
+int WriteAll(int fd, QByteArrayView bytes, qsizetype* written)
 {
-    qsizetype done = 0;
+    qsizetype ignored = 0;
+    qsizetype& done = written ? *written : ignored;
+    done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)

@@ -3,7 +3,8 @@
 
 // The statistics file on disk: reading the start of an existing file, and rewriting a file
 // whole, by a rename where that leaves the file as others know it and in place elsewhere,
-// with the system's error codes kept for the error texts.
+// never through an empty or partial file, with the system's error codes kept for the error
+// texts.
 #pragma once
 
 #include <QByteArray>
@@ -31,16 +32,17 @@ struct TFileWrite
     int Error = 0; // the system's error code when the write failed
 };
 
-// Puts `bytes` in place of the contents of the file at `path`. Where a new file beside it can
-// take its place unnoticed (the file is ours, has this one name, and the new file gets its
-// group, mode and extended attributes), they are written there and renamed into place: the
-// file is either left as it was or holds all of them. Anywhere else (a link, a second name,
-// another user's file, a folder that takes no new file) the file is created or emptied and
-// written in place, keeping its name, owner, mode and links; a failed write then leaves at
-// most the bytes written before it. NotCreated when the file cannot be written at all (not a
-// regular file, no write access, no folder).
+// Puts `bytes` in place of the contents of the file at `path`, so that a kill at any moment
+// leaves the old contents or the new ones. Where a new file can take the file's place unnoticed
+// (the file is ours, has one name, and the new file gets its group, mode and extended
+// attributes), they are written beside it and renamed into place; a link keeps leading to its
+// file, which is replaced beside itself the same way. Anywhere else (a second name, another
+// user's file, a folder that takes no new file) the file is written in place, keeping its
+// name, owner, mode and links: the new bytes over the old ones, then shortened to them if it
+// was longer. New files that an earlier save left behind are removed first. NotCreated when
+// the file cannot be written at all (not a regular file, no write access, no folder).
 TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // Writes all of `bytes` to an open file; 0, or the system's error code. A write that takes
-// nothing without naming an error means the disk is full.
-int WriteAll(int fd, QByteArrayView bytes);
+// nothing without naming an error means the disk is full. `written` counts the bytes written.
+int WriteAll(int fd, QByteArrayView bytes, qsizetype* written = nullptr);

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TStats RecordOf(std::initializer_list<std::pair<int, std::int32_t>> entries)
@@ -146,6 +147,18 @@ TAsPlayer::~TAsPlayer()
 {
     if (CanActAsOthers() && (::seteuid(0) != 0 || ::setegid(0) != 0))
         qFatal("Cannot take back the superuser's ids");
+}
+
+TFolderMode::TFolderMode(const QString& folder, mode_t mode) : m_folder(QFile::encodeName(folder))
+{
+    if (::chown(m_folder.constData(), PlayerUid(), PlayerGid()) != 0 && CanActAsOthers())
+        qFatal("Cannot give a folder to the player");
+    ::chmod(m_folder.constData(), mode);
+}
+
+TFolderMode::~TFolderMode()
+{
+    ::chmod(m_folder.constData(), 0700);
 }
 
 std::unique_ptr<QProcess> RunProgramFrom(const QString& path)

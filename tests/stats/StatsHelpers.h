@@ -87,6 +87,23 @@ public:
     TAsPlayer& operator=(const TAsPlayer&) = delete;
 };
 
+// A folder given to the player with a mode, for the time this lives; the owner's full access
+// comes back afterwards, so that the folder can be removed.
+class TFolderMode
+{
+public:
+    TFolderMode(const QString& folder, mode_t mode);
+    ~TFolderMode();
+    TFolderMode(const TFolderMode&) = delete;
+    TFolderMode& operator=(const TFolderMode&) = delete;
+
+private:
+    QByteArray m_folder;
+};
+
+// An extended attribute of the user's namespace, as file managers and browsers set them.
+inline constexpr char Attribute[] = "user.ombrisa.test";
+
 // A copy of a small system program running from `path`: while it runs the system refuses to
 // open the file for writing, even for the superuser.
 std::unique_ptr<QProcess> RunProgramFrom(const QString& path);

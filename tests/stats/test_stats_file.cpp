@@ -30,28 +30,11 @@ namespace {
 enum TStartFile { NoFile, Bytes, Folder, BusyProgram };
 
 enum TOwner { Player, OtherUser, OtherGroup };
-// What else the file has: a link to it in the start folder, a second name, an attribute.
-enum TFileKind { Plain, SymLinkElsewhere, HardLinkElsewhere, WithAttribute };
+// What else the file has: a link to it in the start folder (from a folder that takes new files
+// or one that does not), a second name, an attribute.
+enum TFileKind { Plain, SymLinkElsewhere, SymLinkToOpenFolder, HardLinkElsewhere, WithAttribute };
 // How the save goes: a new file renamed into place, or the file itself rewritten.
 enum TSave { NotSaved, Whole, InPlace };
-
-// A folder's mode for the time this lives; the owner's full access comes back afterwards,
-// so that the folder can be removed.
-class TFolderMode
-{
-public:
-    TFolderMode(const QString& folder, mode_t mode) : m_folder(QFile::encodeName(folder))
-    {
-        ::chown(m_folder.constData(), PlayerUid(), PlayerGid());
-        ::chmod(m_folder.constData(), mode);
-    }
-    ~TFolderMode() { ::chmod(m_folder.constData(), 0700); }
-
-private:
-    QByteArray m_folder;
-};
-
-constexpr char Attribute[] = "user.ombrisa.test";
 
 struct stat StatOf(const QString& path)
 {
@@ -87,6 +70,7 @@ private slots:
     void writeFailure();
     void missingFolderIsPassedOver();
     void resetLetsTheNextCloseWrite();
+    void resetKeepsALink();
     void saveKeepsTheFile_data();
     void saveKeepsTheFile();
     void startFolderOutlivesChdir();
@@ -184,9 +168,12 @@ void TestStatsFile::writeFailure_data()
 {
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("earlierFile");
-    QTest::newRow("part written over an earlier file") << 100 << true;
-    QTest::newRow("nothing written over an earlier file") << 0 << true;
-    QTest::newRow("part written, no earlier file") << 100 << false;
+    QTest::addColumn<bool>("folderOpen"); // false: the file is written in place
+    QTest::newRow("part written over an earlier file") << 100 << true << true;
+    QTest::newRow("nothing written over an earlier file") << 0 << true << true;
+    QTest::newRow("part written, no earlier file") << 100 << false << true;
+    QTest::newRow("part written in place") << 100 << true << false;
+    QTest::newRow("nothing written in place") << 0 << true << false;
 }
 
 // A write that fails shows the error, leaves the earlier file whole, and keeps the window
@@ -195,15 +182,20 @@ void TestStatsFile::writeFailure()
 {
     QFETCH(int, limit);
     QFETCH(bool, earlierFile);
+    QFETCH(bool, folderOpen);
     TGameDriver game(false);
     const QString path = StatsFileOf(game);
     const TStats earlier = earlierFile ? RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}}) : TStats{};
-    if (earlierFile)
+    if (earlierFile) {
         WriteFile(path, StatsToBytes(earlier));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
+    }
     TErrorLog errors;
     game.Start();
     PlayTo(game, 1);
     {
+        const TFolderMode folder(game.Folder(), folderOpen ? 0755 : 0555);
+        const TAsPlayer player;
         TFileSizeLimit fileSize(limit);
         game.Key(Qt::Key_Escape);
     }
@@ -255,6 +247,34 @@ void TestStatsFile::resetLetsTheNextCloseWrite()
     program->waitForFinished();
 }
 
+// A reset over a link clears the file it leads to and keeps the link, so that the next close
+// goes on writing there and the history stays in one place.
+void TestStatsFile::resetKeepsALink()
+{
+    TGameDriver game(false);
+    QTemporaryDir elsewhere;
+    const QString path = StatsFileOf(game);
+    const QString file = elsewhere.filePath(QStringLiteral("statistiche.dat"));
+    WriteFile(file, StatsToBytes(RecordOf({{0, 3}, {42, 3}})));
+    QVERIFY(QFile::link(file, path));
+    TErrorLog errors;
+    game.Start();
+    QCOMPARE(Stats[0], 3);
+    Seams::Confirm = [](const QString&, const QString&) { return true; };
+    game.Key(Qt::Key_F4);
+    QCOMPARE(Stats, TStats{});
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(ReadFile(file), StatsToBytes({})); // a start now reads zeros, as with no file
+    PlayTo(game, 5);
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QVERIFY(errors.Messages().isEmpty());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), file);
+    QCOMPARE(ReadFile(file).toHex(' '), StatsToBytes(PlusLost({}, 5)).toHex(' '));
+    QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
+    QCOMPARE(FolderEntries(elsewhere.path()), QStringList{QStringLiteral("statistiche.dat")});
+}
+
 void TestStatsFile::saveKeepsTheFile_data()
 {
     QTest::addColumn<bool>("folderWritable");
@@ -274,10 +294,12 @@ void TestStatsFile::saveKeepsTheFile_data()
         << true << 0664 << int(OtherGroup) << int(Plain) << int(InPlace);
     QTest::newRow("link to a file in a read-only folder")
         << true << 0644 << int(Player) << int(SymLinkElsewhere) << int(InPlace);
+    QTest::newRow("link to a file in a folder that takes new files")
+        << true << 0640 << int(Player) << int(SymLinkToOpenFolder) << int(Whole);
     QTest::newRow("a second name in another folder")
         << true << 0644 << int(Player) << int(HardLinkElsewhere) << int(InPlace);
     QTest::newRow("an attribute of the user's")
-        << true << 0644 << int(Player) << int(WithAttribute) << int(InPlace);
+        << true << 0644 << int(Player) << int(WithAttribute) << int(Whole);
 }
 
 // A player's run, from the start to the close, over a file of the given kind: the save writes
@@ -295,7 +317,8 @@ void TestStatsFile::saveKeepsTheFile()
     TGameDriver game(false);
     QTemporaryDir elsewhere;
     const QString path = StatsFileOf(game);
-    const QString file = kind == SymLinkElsewhere ? elsewhere.filePath("statistiche.dat") : path;
+    const bool linked = kind == SymLinkElsewhere || kind == SymLinkToOpenFolder;
+    const QString file = linked ? elsewhere.filePath("statistiche.dat") : path;
     const QString second = elsewhere.filePath("second.dat");
     const TStats earlier = RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}});
     if (fileMode >= 0) {
@@ -306,7 +329,7 @@ void TestStatsFile::saveKeepsTheFile()
                  0);
         QCOMPARE(::chmod(name.constData(), mode_t(fileMode)), 0);
     }
-    if (kind == SymLinkElsewhere)
+    if (linked)
         QVERIFY(QFile::link(file, path));
     if (kind == HardLinkElsewhere)
         QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()),
@@ -315,7 +338,7 @@ void TestStatsFile::saveKeepsTheFile()
         ::setxattr(QFile::encodeName(file).constData(), Attribute, "kept", 4, 0) != 0)
         QSKIP("The file system keeps no attributes of the user's");
     const TFolderMode startFolder(game.Folder(), folderWritable ? 0755 : 0555);
-    const TFolderMode otherFolder(elsewhere.path(), 0555);
+    const TFolderMode otherFolder(elsewhere.path(), kind == SymLinkToOpenFolder ? 0755 : 0555);
     const struct stat before = StatOf(file);
     TErrorLog errors;
     {
@@ -336,7 +359,7 @@ void TestStatsFile::saveKeepsTheFile()
     QCOMPARE(after.st_gid, fileMode >= 0 ? before.st_gid : PlayerGid());
     if (fileMode >= 0 && save != NotSaved)
         QCOMPARE(after.st_ino == before.st_ino, save == InPlace);
-    QCOMPARE(QFileInfo(path).isSymLink(), kind == SymLinkElsewhere);
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
     if (kind == HardLinkElsewhere) {
         QCOMPARE(after.st_nlink, nlink_t(2));
         QCOMPARE(ReadFile(second).toHex(' '), expected.toHex(' '));
