@@ -67,8 +67,8 @@ std::optional<TAttributes> AttributesOf(const QByteArray& path)
 {
     TAttributes attributes;
     const ssize_t size = ::llistxattr(path.constData(), nullptr, 0);
-    if (size < 0)
-        return errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
+    if (size <= 0)
+        return size == 0 || errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
     QByteArray names(size, '\0');
     if (::llistxattr(path.constData(), names.data(), size_t(size)) != size)
         return std::nullopt;
