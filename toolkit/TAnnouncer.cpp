@@ -49,3 +49,13 @@ void TAnnouncer::Announce(const QString& text)
     QAccessible::updateAccessibility(&shown);
 #endif
 }
+
+bool TAnnouncer::IsNews(const QAccessibleEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QAccessible::Event news = QAccessible::Announcement;
+#else
+    const QAccessible::Event news = QAccessible::ObjectShow;
+#endif
+    return event.type() == news && qobject_cast<const TAnnouncer*>(event.object());
+}

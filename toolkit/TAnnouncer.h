@@ -6,6 +6,7 @@
 // bar, its news is read as the bar's own, without a role word.
 #pragma once
 
+#include <QAccessibleEvent>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ public:
     explicit TAnnouncer(QWidget* parent);
 
     void Announce(const QString& text);
+    // Whether an accessibility event is an announcer's news as screen readers get it.
+    static bool IsNews(const QAccessibleEvent& event);
     // The last text announced.
     const QString& Text() const { return m_text; }
 

@@ -62,10 +62,7 @@ void WithAboutOpen(TGameDriver& game, const std::function<void(TFormAbout&)>& an
             return;
         poll->stop();
         poll->deleteLater();
-        // Keys go to the active window's focus: the window is made active at once, since the
-        // platform's activation may come later under load.
-        about->activateWindow();
-        QApplication::setActiveWindow(about);
+        MakeActive(about);
         answer(*about);
         if (about->isVisible())
             about->reject();

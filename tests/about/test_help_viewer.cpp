@@ -96,8 +96,7 @@ THelpViewer* OpenHelp()
     THelpViewer::Show(QStringLiteral("ombrisarivodozo.hlp"), THelpViewer::HelpFinder, 0);
     THelpViewer* viewer = THelpViewer::Instance();
     if (viewer) {
-        viewer->activateWindow();
-        QApplication::setActiveWindow(viewer);
+        MakeActive(viewer);
     }
     return viewer;
 }

@@ -86,8 +86,7 @@ TModalAnswer::TModalAnswer(std::function<void(QWidget* modal)> check)
         if (!modal || !modal->isVisible())
             return;
         timer->stop();
-        modal->activateWindow();
-        QApplication::setActiveWindow(modal);
+        MakeActive(modal);
         check(modal);
         if (modal && modal->isVisible())
             modal->close();

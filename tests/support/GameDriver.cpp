@@ -38,10 +38,16 @@ void TGameDriver::Start(bool show)
     if (!show)
         return;
     m_form->show();
-    m_form->activateWindow();
-    QApplication::setActiveWindow(m_form.get());
+    MakeActive(m_form.get());
     if (!QTest::qWaitForWindowExposed(m_form.get()))
         qWarning("The main window was not exposed");
+}
+
+void MakeActive(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("The window %s did not become active", qPrintable(window->windowTitle()));
 }
 
 QWindow* TGameDriver::Window()

@@ -56,3 +56,7 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<TForm1> m_form;
 };
+
+// Makes a window the active one, as the desktop does when it shows one, and waits until it is:
+// keys go to the active window's focus, and the platform's activation may come later under load.
+void MakeActive(QWidget* window);

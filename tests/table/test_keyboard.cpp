@@ -9,6 +9,7 @@
 #include "GameState.h"
 #include "Layout.h"
 #include "Seams.h"
+#include "TAnnouncer.h"
 #include "TBevelPanel.h"
 #include "TKeyboardPlay.h"
 #include "TSpeedButton.h"
@@ -47,8 +48,7 @@ public:
             QAccessibleInterface* face = event->accessibleInterface();
             if (!face)
                 return;
-            const bool news = event->type() == QAccessible::ObjectShow &&
-                              face->role() == QAccessible::Notification;
+            const bool news = TAnnouncer::IsNews(*event);
             if (event->type() == QAccessible::Focus || news)
                 Lines() << face->text(QAccessible::Name);
             // The window's start hint goes once, with the first deal.
