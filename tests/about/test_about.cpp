@@ -436,8 +436,8 @@ void TestAbout::openShell_data()
     QTest::newRow("79 characters") << longest << ""
                                    << ""
                                    << "xdg-open" << QStringList{longest};
-    QTest::newRow("80 characters") << longest + "a"
-                                   << ""
+    const QString tooLong = longest + QLatin1Char('a');
+    QTest::newRow("80 characters") << tooLong << ""
                                    << ""
                                    << "" << QStringList();
     QTest::newRow("parameters of 80") << web << QString(80, 'p') << ""
