@@ -46,7 +46,7 @@ void TGameDriver::Start(bool show)
 void MakeActive(QWidget* window)
 {
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window->window(); }))
         qWarning("The window %s did not become active", qPrintable(window->windowTitle()));
 }
 
