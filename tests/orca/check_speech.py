@@ -7,11 +7,13 @@ what Orca spoke after each step against the table.
 
     check_speech.py --game ORCA_GAME --cases speech_cases.py [--work FOLDER]
 
-The table's form is described in speech_cases.py. A run in which a row does not hold, or that
-fails, is played once more from the start, and the second run decides: on a loaded machine Qt
-6.4 may hand a key to the game before Orca has heard it, or the window may lose the focus for a
-moment, and Orca then stays silent. Exit status: 0 when every row holds, 1 when one does not or
-both runs failed, 77 when a program the run needs is missing (CTest skips)."""
+The table's form is described in speech_cases.py. Each step waits for the texts its row
+expects, then for Orca to stand still. A run in which a row does not hold, or that fails, is
+played once more from the start, and the second run decides: on a loaded machine Qt 6.4 may
+hand a key to the game before Orca has heard it, or the window may lose the focus for a moment,
+and Orca then stays silent. Exit status: 0 when every row holds, 1 when one does not, when both
+runs failed, or when the run cannot be set up (the reason is printed), 77 when Orca is not
+installed (CTest skips)."""
 
 import argparse
 import importlib.util
@@ -37,11 +39,24 @@ def read_table(path):
     return table
 
 
-def play(game, seed, steps, work):
-    """Runs the steps; returns the start-up speech and each step's speech, or None when the
-    run failed."""
+def awaited(expected, table):
+    """The texts a row expects to hear, for the run to wait for."""
+    if isinstance(expected, tuple):
+        return [text for one in expected for text in awaited(one, table)]
+    if expected == table.ANY or expected.startswith("!"):
+        return []
+    return [expected]
+
+
+def play(game, seed, start, steps, work):
+    """Runs the steps, each (keys, texts awaited); returns Orca's version, the start-up speech
+    and each step's speech, or None when the run failed."""
     output = work / "speech.txt"
-    command = [str(HERE / "run-orca.sh"), "-w", str(work), "-s", str(seed), game, str(output)]
+    command = [str(HERE / "run-orca.sh"), "-w", str(work), "-s", str(seed)]
+    for text in start:
+        command += ["-a", text]
+    command += [game, str(output)]
+    steps = ["\t".join([keys] + texts) for keys, texts in steps]
     # A session of its own, so that a run that overstays is ended with all it started.
     process = subprocess.Popen(command + steps, stdin=subprocess.DEVNULL, start_new_session=True)
     try:
@@ -62,8 +77,8 @@ def play(game, seed, steps, work):
                 print("\n".join((work / name).read_text(errors="replace").splitlines()[-count:]))
         return None
     heard = output.read_text(encoding="utf-8").splitlines()
-    if len(heard) != len(steps) + 1:
-        print(f"{len(heard)} lines of speech for {len(steps)} steps and the start")
+    if len(heard) != len(steps) + 2:
+        print(f"{len(heard) - 1} lines of speech for {len(steps)} steps and the start")
         return None
     return heard
 
@@ -101,15 +116,19 @@ def main():
     options = arguments.parse_args()
     table = read_table(options.cases)
     work = Path(options.work or f"/tmp/check-speech.{os.getpid()}").resolve()
-    steps = [keys for keys, _ in table.CASES if keys != table.START]
+    start = [text for keys, expected in table.CASES if keys == table.START
+             for text in awaited(expected, table)]
+    steps = [(keys, awaited(expected, table)) for keys, expected in table.CASES
+             if keys != table.START]
     shutil.rmtree(work, ignore_errors=True)
     for run in range(1, RUNS + 1):
         folder = work / f"run{run}"
         print(f"run {run} of at most {RUNS}, Orca's whole log in {folder / 'orca.log'}")
-        heard = play(options.game, table.SEED, steps, folder)
+        heard = play(options.game, table.SEED, start, steps, folder)
         if heard is None:
             continue
-        failed = check(table, heard)
+        print(f"heard through {heard[0]}")
+        failed = check(table, heard[1:])
         print(f"speech cases: {len(table.CASES) - failed} held, {failed} did not")
         if not failed:
             return 0

@@ -7,40 +7,48 @@
 # server, a window manager, a D-Bus session with the accessibility bus, speech-dispatcher
 # writing to ALSA's null device, Orca, and the game in a folder of its own (for its
 # statistics file).
-#   run-orca.sh [-w FOLDER] [-s SEED] GAME OUTPUT STEP...
+#   run-orca.sh [-w FOLDER] [-s SEED] [-a AWAITED]... GAME OUTPUT STEP...
 # Each STEP is one or more xdotool key names pressed in turn ("Tab", "shift+Tab", "F2",
-# "Return space"). OUTPUT gets one line per step, the first for start-up: the texts Orca
-# spoke, joined by " | ". FOLDER (default: a new temporary folder) keeps Orca's whole log,
-# orca.log, for a look after a failure. Exit status 77: a program it needs is missing, or
-# the namespaces cannot be made.
+# "Return space"), optionally followed by tabs and the texts awaited after them, each a Perl
+# regular expression: the step ends once they have all been spoken and Orca has then stood
+# still for a moment, or after 15 s. -a gives what is awaited as the window opens. OUTPUT gets a first line with Orca's version, then one line per step, the
+# first for start-up: the texts Orca spoke, joined by " | ". FOLDER (default: a new temporary
+# folder) keeps Orca's whole log, orca.log, for a look after a failure. Exit status 77: Orca
+# is not installed; 1: anything else the run needs is missing or fails, with the reason.
 set -uo pipefail
 
 work=""
 seed=1
-while getopts "w:s:" option; do
+awaited=()
+while getopts "w:s:a:" option; do
     case $option in
     w) work=$OPTARG ;;
     s) seed=$OPTARG ;;
+    a) awaited+=("$OPTARG") ;;
     *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if [ $# -lt 2 ]; then
-    echo "usage: $0 [-w FOLDER] [-s SEED] GAME OUTPUT STEP..." >&2
+    echo "usage: $0 [-w FOLDER] [-s SEED] [-a AWAITED]... GAME OUTPUT STEP..." >&2
     exit 2
 fi
 game=$(realpath "$1")
 output=$(realpath -m "$2")
 shift 2
 
-for tool in Xvfb openbox dbus-daemon dbus-send orca script xdotool xprop speech-dispatcher; do
+if ! command -v orca >/dev/null; then
+    echo "Orca is not installed (bash scripts/test.sh installs it)" >&2
+    exit 77
+fi
+for tool in Xvfb openbox dbus-daemon dbus-send script xdotool xprop speech-dispatcher unshare; do
     if ! command -v "$tool" >/dev/null; then
-        echo "missing program: $tool (bash scripts/test.sh installs it)" >&2
-        exit 77
+        echo "run-orca: missing program: $tool (bash scripts/test.sh installs it)" >&2
+        exit 1
     fi
 done
 launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "missing program: $launcher (at-spi2-core)" >&2 && exit 77; }
+[ -x "$launcher" ] || { echo "run-orca: missing program: $launcher (at-spi2-core)" >&2 && exit 1; }
 
 if [ -z "${RUN_ORCA_INSIDE:-}" ]; then
     if [ -z "$work" ]; then
@@ -53,12 +61,14 @@ if [ -z "${RUN_ORCA_INSIDE:-}" ]; then
     # (X and D-Bus listen on abstract sockets too), and every program it started ends with it.
     namespaces=(--pid --fork --kill-child --mount-proc --net)
     [ "$(id -u)" -ne 0 ] && namespaces=(--user --map-root-user "${namespaces[@]}")
-    if ! unshare "${namespaces[@]}" true 2>/dev/null; then
-        echo "cannot make namespaces for the run (unshare ${namespaces[*]})" >&2
-        exit 77
+    if ! why=$(unshare "${namespaces[@]}" true 2>&1); then
+        echo "run-orca: cannot make the run's namespaces (unshare ${namespaces[*]}): $why" >&2
+        exit 1
     fi
+    options=()
+    for text in "${awaited[@]}"; do options+=(-a "$text"); done
     RUN_ORCA_INSIDE=1 exec unshare "${namespaces[@]}" "$(realpath "$0")" \
-        -w "$(realpath "$work")" -s "$seed" "$game" "$output" "$@"
+        -w "$(realpath "$work")" -s "$seed" "${options[@]}" "$game" "$output" "$@"
 fi
 unset RUN_ORCA_INSIDE
 log=$work/orca.log
@@ -132,6 +142,24 @@ settle() {
     echo "run-orca: Orca did not settle within $seconds s" >&2
 }
 
+# Waits until each awaited text (a Perl regular expression) has been spoken since the given
+# log line, for at most 15 s in all, and then until Orca has stood still: what a step awaits
+# has come, and whatever else it says about the step too.
+await() {
+    local from=$1 text tries=150
+    shift
+    for text in "$@"; do
+        while ! spoken "$from" | grep -Pq -- "$text"; do
+            if [ $((tries--)) -le 0 ]; then
+                echo "run-orca: not heard within 15 s: $text" >&2
+                break
+            fi
+            sleep 0.1
+        done
+    done
+    settle 15
+}
+
 # The texts spoken from the given log line on, one step's line of the output.
 spoken() {
     # The log comes through a terminal, with a carriage return ending each line.
@@ -200,7 +228,9 @@ pids+=($!)
 wait_for 10 nonempty "$work/orca.pid" || fail "Orca did not start"
 pids+=("$(cat "$work/orca.pid")")
 wait_for 30 in_log "SPEECH OUTPUT: 'Screen reader on." || fail "Orca did not start"
-wait_for 10 in_log "ORCA: Startup complete" || fail "Orca did not finish starting"
+# Orca 43 logs that its start is complete; Orca 48 that its event loop starts.
+started() { in_log "ORCA: Startup complete" || in_log "Starting Atspi main event loop"; }
+wait_for 10 started || fail "Orca did not finish starting"
 note "Orca up"
 
 start=$(($(lines) + 1))
@@ -209,18 +239,19 @@ game_pid=$!
 pids+=($game_pid)
 window_active() { tail -n +"$start" "$log" | grep -aq 'window:activate for \[frame'; }
 wait_for 30 window_active || fail "the game's window was not activated"
-settle 15
+await "$start" "${awaited[@]}"
 note "game up"
-: >"$output"
+orca --version | head -n 1 >"$output"
 spoken "$start" >>"$output"
 
 for step in "$@"; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before the step: $step"
     start=$(($(lines) + 1))
-    read -r -a keys <<<"$step"
-    xdotool key --delay 150 "${keys[@]}" || fail "xdotool could not press: $step"
-    settle 15
-    note "step done: $step"
+    IFS=$'\t' read -r -a parts <<<"$step"
+    read -r -a keys <<<"${parts[0]}"
+    xdotool key --delay 150 "${keys[@]}" || fail "xdotool could not press: ${parts[0]}"
+    await "$start" "${parts[@]:1}"
+    note "step done: ${parts[0]}"
     spoken "$start" >>"$output"
 done
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the last step"
