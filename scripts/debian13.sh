@@ -6,11 +6,15 @@
 # made with debootstrap from Debian's packages (once, then kept), the work tree copied into
 # it, and scripts/test.sh run there in a mount namespace of its own, with its own /proc and
 # /tmp. The root keeps its packages and build folders between runs, so a later run installs
-# nothing and builds only what changed.
-#   debian13.sh [ROOT]    (default: $XDG_CACHE_HOME/ombrisarivodozo/debian13)
+# nothing and builds only what changed. A command given runs in the copy instead of the test
+# command. OMBRISA_DEBIAN13_ROOT names the root's folder (default:
+# $XDG_CACHE_HOME/ombrisarivodozo/debian13).
+#   debian13.sh [COMMAND...]
 set -euo pipefail
 tree="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-root="${1:-${XDG_CACHE_HOME:-$HOME/.cache}/ombrisarivodozo/debian13}"
+root="${OMBRISA_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/ombrisarivodozo/debian13}"
+command=("$@")
+[ ${#command[@]} -gt 0 ] || command=(bash scripts/test.sh)
 mirror=http://deb.debian.org/debian
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -49,7 +53,8 @@ exec unshare --mount --propagation private /bin/bash -euc '
     mount --rbind /sys "$root/sys"
     mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
+    shift
     exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI:-}" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        /bin/bash -c "cd /src && bash scripts/test.sh"
-' debian13 "$root"
+        /bin/bash -c "cd /src && exec \"\$@\"" run "$@"
+' debian13 "$root" "${command[@]}"

@@ -11,8 +11,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh" --test
 jobs="$(nproc)"
 
-# Every C and C++ file of the tree as .clang-format lays it out.
+# Every C and C++ file of the tree as .clang-format lays it out, by the clang-format of the
+# system: the tree keeps a layout that clang-format 14 (Debian 12) and 19 (Debian 13) agree on,
+# and scripts/debian13.sh checks it with the other one.
 check_format() {
+    echo "Format check by $(clang-format --version)"
     (cd "$root" && find . -path ./.git -prune -o -path './build*' -prune -o \
         \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -print0 |
         xargs -0 clang-format --dry-run -Werror)

@@ -100,8 +100,12 @@ TKeyboardPlay::TKeyboardPlay(TFormTable* table)
     : QObject(table), m_table(table), m_news(new TAnnouncer(table->StatusBar))
 {
     InstallCardAccessible();
-    // Read with the window's name as it gets the focus, before the first game.
-    table->setAccessibleDescription(NoGameHint);
+    // Before the first game the focus rests on the table itself, named by the hint, so that a
+    // screen reader says it as the window opens and has a place to leave when the deal moves
+    // the focus to the stock.
+    table->PanelGioco->setAccessibleName(NoGameHint);
+    table->PanelGioco->setFocusPolicy(Qt::TabFocus);
+    table->PanelGioco->setFocus(Qt::OtherFocusReason);
     table->installEventFilter(this);
     table->PanelGioco->installEventFilter(this); // to watch each control that comes onto it
     for (QObject* control : table->PanelGioco->children())
@@ -351,8 +355,10 @@ void TKeyboardPlay::Eliminated(const TMove& move, QPoint where)
 // After a deal the focus is on the new stock, where a game starts.
 void TKeyboardPlay::GameDealt()
 {
-    if (!m_table->accessibleDescription().isEmpty())
-        m_table->setAccessibleDescription(QString());
+    if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
+        m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
+        m_table->PanelGioco->setAccessibleName(QString());
+    }
     m_refocusing = false;
     Announce(QStringLiteral("New game dealt"));
     FocusPlace(StockImage);

@@ -43,6 +43,8 @@ def awaited(expected, table):
     """The texts a row expects to hear, for the run to wait for."""
     if isinstance(expected, tuple):
         return [text for one in expected for text in awaited(one, table)]
+    if isinstance(expected, table.Then):
+        return [expected.news, expected.place]
     if expected == table.ANY or expected.startswith("!"):
         return []
     return [expected]
@@ -83,9 +85,19 @@ def play(game, seed, start, steps, work):
     return heard
 
 
-def holds(expected, heard, table):
+def orca_version(line):
+    """Orca's major version from what `orca --version` printed ("43.1", "Orca version 48.1")."""
+    found = re.search(r"(\d+)\.\d+", line)
+    return int(found.group(1)) if found else 0
+
+
+def holds(expected, heard, table, version):
     if isinstance(expected, tuple):
-        return all(holds(one, heard, table) for one in expected)
+        return all(holds(one, heard, table, version) for one in expected)
+    if isinstance(expected, table.Then):
+        first, second = expected.order(version)
+        once = all(len(re.findall(text, heard)) == 1 for text in (first, second))
+        return once and re.search(rf"{first}.* \| .*{second}", heard) is not None
     if expected == table.ANY:
         return True
     if expected.startswith("!"):
@@ -93,18 +105,27 @@ def holds(expected, heard, table):
     return re.search(expected, heard) is not None
 
 
-def check(table, heard):
+def shown(expected, table, version):
+    """A row's expectation as the given Orca must meet it."""
+    if isinstance(expected, tuple):
+        return tuple(shown(one, table, version) for one in expected)
+    if isinstance(expected, table.Then):
+        return "{} then {}, once each".format(*expected.order(version))
+    return expected
+
+
+def check(table, heard, version):
     """Prints each row with what was heard after its step; returns how many did not hold."""
     failed, step = 0, 0
     for row, (keys, expected) in enumerate(table.CASES, 1):
         if keys != table.START:
             step += 1
         said = heard[step] if keys != table.START else heard[0]
-        ok = holds(expected, said, table)
+        ok = holds(expected, said, table, version)
         failed += not ok
         print(f"{'ok  ' if ok else 'FAIL'} row {row}: {keys} -> {said!r}")
         if not ok:
-            print(f"     expected: {expected}")
+            print(f"     expected: {shown(expected, table, version)}")
     return failed
 
 
@@ -128,7 +149,7 @@ def main():
         if heard is None:
             continue
         print(f"heard through {heard[0]}")
-        failed = check(table, heard[1:])
+        failed = check(table, heard[1:], orca_version(heard[0]))
         print(f"speech cases: {len(table.CASES) - failed} held, {failed} did not")
         if not failed:
             return 0

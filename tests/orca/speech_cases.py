@@ -9,21 +9,40 @@ KEYS: xdotool key names pressed in turn, such as "Tab", "shift+Tab", "Return", "
 up instead.
 EXPECTED: a regular expression searched in the step's speech, every text Orca spoke after
 the keys joined by " | " (a key echo such as "tab " is one of them, and Orca says the role,
-"image", after a card's name); "!" before it: must not be heard; a tuple of them: all must
-hold; ANY: nothing checked.
+"image", after a card's name); "!" before it: must not be heard; Then(NEWS, PLACE): what the
+key did and where the focus lands, each heard once, in the order the Orca that listens puts
+them; a tuple of them: all must hold; ANY: nothing checked. The step waits for every text it
+expects to be heard.
 SEED deals the first game (F2) from that seed, as the deck tests' DeckOf(SEED) does: its row 7
 begins with 2 of cups and Cavallo of swords, and the first card drawn is Ace of swords."""
 
 START = "(start)"
+
+
+class Then:
+    """NEWS, what a key did, and PLACE, where the focus lands after it: each heard once. Orca 43
+    speaks them in that order; Orca 48 speaks the place first, as it takes the focus ahead of
+    an application's announcements."""
+
+    def __init__(self, news, place):
+        self.news, self.place = news, place
+
+    def order(self, orca_version):
+        """The two texts in the order the given Orca speaks them."""
+        return (self.news, self.place) if orca_version < 44 else (self.place, self.news)
+
+
 ANY = "-"
 NO_HINT = "!No game yet"  # the hint before the first game is never heard again
+# Back in the game's window from another: Orca 43 names its role, Orca 48 does not.
+BACK = r"Ombrisa Rivodozo( frame)?\.? \| Stock, 10 cards"
 
 SEED = 1
 
 CASES = [
-    (START, r"Ombrisa Rivodozo frame\. \| No game yet: F2 deals a new game"),
+    (START, r"Ombrisa Rivodozo frame\.? \| No game yet: F2 deals a new game"),
     ("Tab", r"No game yet: F2 deals a new game"),
-    ("F2", (r"New game dealt\. \| Stock, 12 cards", NO_HINT)),
+    ("F2", (Then(r"New game dealt", r"Stock, 12 cards"), NO_HINT)),
     ("Return", r"Top of waste: Ace of swords"),
     ("Tab", r"2 of cups, row 7"),
     ("Right", r"Cavallo of swords, row 7"),
@@ -36,11 +55,11 @@ CASES = [
     ("Escape", r"Cavallo of swords put down"),
     ("space", r"Cavallo of swords picked up"),
     ("shift+Tab shift+Tab", r"Top of waste: Ace of swords"),
-    ("space", r"Eliminated Cavallo of swords and Ace of swords, 2 of 40\. \| Stock, 11 cards"),
+    ("space", Then(r"Eliminated Cavallo of swords and Ace of swords, 2 of 40", r"Stock, 11 cards")),
     ("Tab Tab", r"6 of cups, row 7"),
     ("space", r"6 of cups picked up"),
     ("Tab Tab Tab Tab", r"4 of cups, row 7"),
-    ("space", r"Eliminated 6 of cups and 4 of cups, 4 of 40\. \| 2 of coins, row 7"),
+    ("space", Then(r"Eliminated 6 of cups and 4 of cups, 4 of 40", r"2 of coins, row 7")),
     # Four cards drawn, back on the stock after each: the fourth is a Fante for the 2 of cups.
     ("Tab", r"Stock, 11 cards"),
     ("Return", r"Top of waste: 5 of swords"),
@@ -50,7 +69,7 @@ CASES = [
     ("Tab Tab", r"2 of cups, row 7"),
     ("space", r"2 of cups picked up"),
     ("shift+Tab shift+Tab", r"Top of waste: Fante of clubs"),
-    ("space", r"Eliminated 2 of cups and Fante of clubs, 6 of 40\. \| Top of waste: 2 of swords"),
+    ("space", Then(r"Eliminated 2 of cups and Fante of clubs, 6 of 40", r"Top of waste: 2 of swords")),
     # Two face-down cards of one row, told apart; Enter turns one.
     ("Tab", r"Face-down card, row 6, card 1"),
     ("Tab", r"Face-down card, row 6, card 2"),
@@ -72,15 +91,15 @@ CASES = [
     ("Tab", r"Games won: read only text\. \| 0"),
     ("Tab", r"Games lost: read only text\. \| 0"),
     ("Tab", r"Eliminated: \| table"),
-    ("Escape", (r"Ombrisa Rivodozo frame\. \| Stock, 10 cards", NO_HINT, "!Eliminated")),
+    ("Escape", (BACK, NO_HINT, "!Eliminated")),
     # The help window: the arrows show the topic.
     ("F1", r"Help dialog.*List with \d+ items"),
     ("Down", r"The cards"),
-    ("Escape", (r"Ombrisa Rivodozo frame\. \| Stock, 10 cards", NO_HINT, "!Eliminated")),
+    ("Escape", (BACK, NO_HINT, "!Eliminated")),
     # The About window, from the menu: its links and Ok reached by Tab.
     ("alt Left Down Down", r"About"),
-    ("Return", r"About Ombrisa Rivodozo dialog Version 0\.7\.0\.10.*Ok push button"),
+    ("Return", r"About Ombrisa Rivodozo dialog Version 0\.7\.0\.10.*Ok (push )?button"),
     ("Tab", r"Home Page link"),
-    ("Tab Tab Tab", r"Ok push button"),
-    ("Return", (r"Ombrisa Rivodozo frame\. \| Stock, 10 cards", NO_HINT, "!Eliminated")),
+    ("Tab Tab Tab", r"Ok (push )?button"),
+    ("Return", (BACK, NO_HINT, "!Eliminated")),
 ]

@@ -51,10 +51,9 @@ public:
             const bool news = TAnnouncer::IsNews(*event);
             if (event->type() == QAccessible::Focus || news)
                 Lines() << face->text(QAccessible::Name);
-            // The window's start hint goes once, with the first deal.
-            const bool hintGoes = event->type() == QAccessible::DescriptionChanged &&
-                                  event->object()->isWidgetType() &&
-                                  static_cast<QWidget*>(event->object())->isWindow();
+            // The table's start hint goes once, with the first deal.
+            const bool hintGoes = event->type() == QAccessible::NameChanged &&
+                                  event->object()->objectName() == QLatin1String("PanelGioco");
             if ((event->type() == QAccessible::NameChanged ||
                  event->type() == QAccessible::DescriptionChanged) &&
                 !hintGoes)
@@ -606,7 +605,13 @@ void TestKeyboard::pickEndsWhenItsCardIsBuried()
 void TestKeyboard::onlyPlacesAreFocusable()
 {
     TGameDriver game;
+    // Before the first game the table holds the focus, named by the hint.
+    QWidget* table = game.Form().PanelGioco;
+    QCOMPARE(Focus(), table);
+    QCOMPARE(NameOf(table), QStringLiteral("No game yet: F2 deals a new game"));
     game.Deal(5);
+    QCOMPARE(table->focusPolicy(), Qt::NoFocus);
+    QVERIFY(NameOf(table).isEmpty());
     game.Click(game.Stock());
     game.Click(game.Stock());
     const auto focusable = [](QWidget* card) {
