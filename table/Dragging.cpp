@@ -24,7 +24,9 @@ TImageVesk* Card(TImage* sender)
 
 void TFormTable::ImageMouseDown(TImage* sender, Qt::MouseButton, QPoint)
 {
-    if (Dealing || !CanActOn(Card(sender)))
+    // The press that ends a double-click which took its card away holds that card as any
+    // press does, until the card's release clears Dragging; the card itself no longer moves.
+    if (Dealing || !(CanActOn(Card(sender)) || WaitsForRelease(Card(sender))))
         return;
     Dragging = true;
     sender->raise();

@@ -40,7 +40,7 @@ public:
     QTimer* TimerTempo; // the game clock
     QTimer* TimerVinto; // the victory celebration
     TImageList ImageList;
-    TKeyboardPlay* Keyboard; // play by keys, and what a screen reader hears of it
+    TKeyboardPlay* Keyboard = nullptr; // play by keys, and what a screen reader hears of it
 
     // The deal.
     void Nuovapartita1Click();

@@ -91,6 +91,19 @@ bool IsMousePressOnCard(QObject* watched, QEvent* event)
     return card && card->OnMouseDown && !Dealing && CanActOn(card);
 }
 
+// Whether a card is still in the game: in the stock or the waste, or in the pyramid and not
+// on its way out.
+bool InPlay(int card)
+{
+    if (StockList.contains(card))
+        return true;
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (Slots[r][c] && Slots[r][c]->CardNumber == card && !WaitsForRelease(Slots[r][c]))
+                return true;
+    return false;
+}
+
 const QString NoGameHint = QStringLiteral("No game yet: F2 deals a new game");
 const QString WonHint = QStringLiteral("Game won: F2 deals a new game");
 
@@ -311,8 +324,7 @@ void TKeyboardPlay::SpaceOn(QWidget* place)
     if (!faceUp || picked == card)
         return PutDown();
     const QPoint where = card->geometry().center();
-    picked->SetMarked(false);
-    m_picked.clear();
+    EndPick(false);
     if (const TMove move = m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName())));
         move.Eliminated())
         return Eliminated(move, where);
@@ -323,27 +335,36 @@ void TKeyboardPlay::SpaceOn(QWidget* place)
 void TKeyboardPlay::Pick(TImageVesk* card)
 {
     m_picked = card;
+    m_pickedCard = card->CardNumber;
     card->SetMarked(true);
     Announce(CardAccessibleName(card->CardNumber) + QStringLiteral(" picked up"));
 }
 
 void TKeyboardPlay::PutDown()
 {
-    TImageVesk* picked = std::exchange(m_picked, nullptr);
-    if (!picked)
-        return;
-    picked->SetMarked(false);
-    Announce(CardAccessibleName(picked->CardNumber) + QStringLiteral(" put down"));
+    EndPick(true);
 }
 
-// A pick ends when its card goes out of play: buried under a card drawn, or taken away.
+void TKeyboardPlay::EndPick(bool say)
+{
+    if (m_picked)
+        m_picked->SetMarked(false);
+    m_picked.clear();
+    const int card = std::exchange(m_pickedCard, 0);
+    if (say && card > 0)
+        Announce(CardAccessibleName(card) + QStringLiteral(" put down"));
+}
+
+// A pick ends when its card goes out of play: buried under a card drawn, taken back by
+// "Turn!" or with the old table (the listener hears it put down), or eliminated (the move's
+// own news says so).
 void TKeyboardPlay::EndPickOutOfPlay()
 {
-    if (!m_picked || CanActOn(m_picked))
+    if (!m_pickedCard || CanActOn(m_picked))
         return;
-    if (m_picked->IsReleased() || WaitsForRelease(m_picked))
-        return m_picked.clear(); // eliminated: the move's own news says so
-    PutDown();
+    const bool eliminated =
+        m_picked && (m_picked->IsReleased() || WaitsForRelease(m_picked)) && !InPlay(m_pickedCard);
+    EndPick(!eliminated);
 }
 
 void TKeyboardPlay::Eliminated(const TMove& move, QPoint where)
@@ -360,6 +381,7 @@ void TKeyboardPlay::GameDealt()
         m_table->PanelGioco->setAccessibleName(QString());
     }
     m_refocusing = false;
+    EndPick(true); // a card picked on the old table
     Announce(QStringLiteral("New game dealt"));
     FocusPlace(StockImage);
 }

@@ -49,6 +49,7 @@ private:
     void SpaceOn(QWidget* place);
     void Pick(TImageVesk* card);
     void PutDown();
+    void EndPick(bool say);
     void EndPickOutOfPlay();
     void Eliminated(const TMove& move, QPoint where);
     void GameDealt();
@@ -57,6 +58,7 @@ private:
     TFormTable* m_table;
     TAnnouncer* m_news;
     QPointer<TImageVesk> m_picked;
+    int m_pickedCard = 0;      // the picked card's number, while a pick lasts
     bool m_keyAction = false;  // a key's action places the focus itself
     bool m_refocusing = false; // the focus waits for the move that took its place away
     QPoint m_left;             // where that place was

@@ -380,15 +380,10 @@ private:
 };
 
 // The seeds of a run: 1 to 100, and the seeds that once found a fault; OMBRISA_STORM_SEEDS
-// ("N" or "FIRST-LAST") runs a longer soak instead (see the README).
+// ("N" or "FIRST-LAST") runs a longer soak instead (see the README). Each seed is a row of its
+// own, which the test framework's watchdog gives five minutes: a seed that hangs ends the
+// soak there, with its row named.
 const QString Soak = qEnvironmentVariable("OMBRISA_STORM_SEEDS");
-
-// A soak runs as long as its seeds take: the test framework's watchdog, which ends a test
-// function after five minutes, is lifted unless it was set by hand. It is read as the tests
-// start, so this is set before main runs.
-[[maybe_unused]] const bool SoakUnbounded = !Soak.isEmpty() &&
-                                            !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") &&
-                                            qputenv("QTEST_FUNCTION_TIMEOUT", "2000000000");
 
 std::vector<unsigned> StormSeeds()
 {

@@ -535,6 +535,35 @@ void TestKeyboard::eachActionHeardOnce_data()
         },
         keys({Qt::Key_Return}),
         [](TGameDriver&, const TDeck&) { return QStringList{"Stock, 12 cards"}; }};
+    QTest::newRow("F2 over a game in progress: the news, then the stock once")
+        << THeardCase{any, tabTo(Row7(2)), keys({Qt::Key_F2}), [](TGameDriver&, const TDeck&) {
+                          return QStringList{"New game dealt", "Stock, 12 cards"};
+                      }};
+    QTest::newRow("F2 with a card picked: put down, then the new game") << THeardCase{
+        any,
+        [=](TGameDriver& game) {
+            tabTo(Row7(2))(game);
+            game.Key(Qt::Key_Space);
+        },
+        keys({Qt::Key_F2}),
+        [card](TGameDriver&, const TDeck& d) {
+            return QStringList{card(d, 2) + " put down", "New game dealt", "Stock, 12 cards"};
+        }};
+    QTest::newRow("Turn! with the top waste card picked: put down, then the stock") << THeardCase{
+        any,
+        [=](TGameDriver& game) {
+            for (int i = 0; i < 12; ++i)
+                game.Click(game.Stock());
+            game.SettleReleases();
+            tabTo([](TGameDriver& g) -> QWidget* { return g.Waste(WasteCount); })(game);
+            game.Key(Qt::Key_Space);
+            game.Key(Qt::Key_Backtab);
+            QCOMPARE(Focus(), game.Form().BtnGiraMazzo);
+        },
+        keys({Qt::Key_Return}),
+        [](TGameDriver&, const TDeck& d) {
+            return QStringList{CardAccessibleName(d[11]) + " put down", "Stock, 12 cards"};
+        }};
     QTest::newRow("a mouse drop on the focused card: only where the focus lands")
         << THeardCase{row7Pair, tabTo(Row7(3)),
                       [](TGameDriver& game) {

@@ -333,7 +333,8 @@ void TestMoves::doubleClicks()
 }
 
 // The second press of a double-click that eliminated a Re is held and the card dropped on a
-// partner position: the card is already counted, so the drop does nothing more.
+// partner position: the press holds the card as any press does, but the card is already
+// counted, so it stays where it was and the drop does nothing more.
 void TestMoves::doubleClickedReIgnoresItsDrop()
 {
     const unsigned seed =
@@ -344,8 +345,11 @@ void TestMoves::doubleClickedReIgnoresItsDrop()
     TImageVesk* re = game.Slot(7, 1);
     game.DoubleClickAndHold(re);
     QCOMPARE(EliminatedCount, 1);
+    QVERIFY(Dragging);
     game.MoveTo(game.Form().PanelGioco, QPoint(98, 29));
+    QCOMPARE(re->pos(), SlotPos[7][1]);
     game.Release(game.Form().PanelGioco, QPoint(98, 29));
+    QVERIFY(!Dragging);
     QCOMPARE(EliminatedCount, 1);
     QCOMPARE(WasteCount, 1);
     game.SettleReleases();
