@@ -15,7 +15,15 @@ namespace {
 class TCardAccessible : public QAccessibleWidget
 {
 public:
-    explicit TCardAccessible(TImageVesk* card) : QAccessibleWidget(card, QAccessible::Graphic) {}
+    explicit TCardAccessible(TImageVesk* card) : QAccessibleWidget(card, QAccessible::Client) {}
+
+    // A role word only where it tells something: the stock and a face-down card do something
+    // on Enter, as a button does; a face-up card is named by itself alone.
+    QAccessible::Role role() const override
+    {
+        const QString& face = static_cast<const TImageVesk*>(widget())->FaceTag;
+        return face == StockTag || face == FaceDownTag ? QAccessible::Button : QAccessible::Client;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -45,6 +53,16 @@ QString CardText(const TImageVesk* card)
     return card->CardNumber > 0 ? CardAccessibleName(card->CardNumber) : QString();
 }
 
+// The waste card right beneath the top one, while it is there.
+const TImageVesk* WasteCardBeneath(const TImageVesk* top)
+{
+    if (WasteCount < 2 || !top->parentWidget())
+        return nullptr;
+    const auto* beneath = top->parentWidget()->findChild<const TImageVesk*>(
+        WasteName(WasteCount - 1), Qt::FindDirectChildrenOnly);
+    return beneath && beneath->CardNumber > 0 && !beneath->IsReleased() ? beneath : nullptr;
+}
+
 } // namespace
 
 QString CardPlaceText(const TImageVesk* card)
@@ -53,14 +71,18 @@ QString CardPlaceText(const TImageVesk* card)
     QString text = CardText(card);
     switch (place.Pile) {
     case TPile::Pyramid:
-        text += QStringLiteral(", row %1").arg(place.Row);
-        // Face-down cards look alike: where each lies in its row tells them apart.
-        if (card->FaceTag == FaceDownTag)
-            text += QStringLiteral(", card %1").arg(place.Column);
+        // Where a card lies in its row tells which cards it covers and where an arrow goes.
+        text += QStringLiteral(", row %1, card %2").arg(place.Row).arg(place.Column);
         break;
     case TPile::Waste:
-        text = place.Index == WasteCount ? QStringLiteral("Top of waste: ") + text
-                                         : text + QStringLiteral(", in the waste");
+        if (place.Index != WasteCount) {
+            text += QStringLiteral(", in the waste");
+            break;
+        }
+        text = QStringLiteral("Top of waste: ") + text;
+        // The card beneath pairs with the top one by a double-click.
+        if (const TImageVesk* beneath = WasteCardBeneath(card); beneath)
+            text += QStringLiteral(", on ") + CardAccessibleName(beneath->CardNumber);
         break;
     case TPile::Stock: {
         const int cards = int(StockList.size()) - WasteCount;

@@ -82,6 +82,35 @@ QString EliminatedNews(const TMove& move)
            QStringLiteral(", %1 of %2").arg(EliminatedCount).arg(CardCount);
 }
 
+bool Gone(const TImageVesk* card)
+{
+    return !card || card->IsReleased() || WaitsForRelease(card);
+}
+
+// The pyramid cards above the bottom row that nothing covers any more, slot by slot.
+TUncovered UncoveredNow()
+{
+    TUncovered uncovered{};
+    for (int r = 1; r < Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            uncovered[r][c] =
+                !Gone(Slots[r][c]) && Gone(Slots[r + 1][c]) && Gone(Slots[r + 1][c + 1]);
+    return uncovered;
+}
+
+// The cards a move has uncovered, by where they lie: "row 6, card 5 and row 6, card 6".
+QString UncoveredText(const TUncovered& before, const TUncovered& after)
+{
+    QStringList places;
+    for (int r = 1; r < Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (after[r][c] && !before[r][c])
+                places << (Slots[r][c]->FaceTag == FaceDownTag
+                               ? QStringLiteral("row %1, card %2").arg(r).arg(c)
+                               : CardPlaceText(Slots[r][c]));
+    return places.join(QStringLiteral(" and "));
+}
+
 // A press that starts a drag or a double-click of a card in play.
 bool IsMousePressOnCard(QObject* watched, QEvent* event)
 {
@@ -116,9 +145,7 @@ TKeyboardPlay::TKeyboardPlay(TFormTable* table)
     // Before the first game the focus rests on the table itself, named by the hint, so that a
     // screen reader says it as the window opens and has a place to leave when the deal moves
     // the focus to the stock.
-    table->PanelGioco->setAccessibleName(NoGameHint);
-    table->PanelGioco->setFocusPolicy(Qt::TabFocus);
-    table->PanelGioco->setFocus(Qt::OtherFocusReason);
+    RestOnTable(NoGameHint);
     table->installEventFilter(this);
     table->PanelGioco->installEventFilter(this); // to watch each control that comes onto it
     for (QObject* control : table->PanelGioco->children())
@@ -202,6 +229,7 @@ bool TKeyboardPlay::KeyPress(QKeyEvent* key)
         return true;
     Refocus(); // a key that comes before the focus found its new place starts from there
     const QScopedValueRollback keyAction(m_keyAction, true);
+    m_uncoveredBefore = UncoveredNow();
     if (putDown)
         PutDown();
     else if (IsNavigationKey(k) || !FocusedPlace())
@@ -253,7 +281,7 @@ void TKeyboardPlay::FocusNear(QPoint point)
     if (const int nearest = NearestTo(CentresOf(places), point); nearest >= 0)
         FocusPlace(places[nearest]);
     else if (Won)
-        FocusPlace(m_table->LbVinto); // "You win !!!"
+        RestOnTable(WonHint);
     else
         FocusPlace(m_table);
 }
@@ -369,8 +397,23 @@ void TKeyboardPlay::EndPickOutOfPlay()
 
 void TKeyboardPlay::Eliminated(const TMove& move, QPoint where)
 {
-    Announce(EliminatedNews(move));
+    QString news = EliminatedNews(move);
+    // A face-down card that the move freed is worth knowing of before the focus moves on.
+    if (const QString uncovered = UncoveredText(m_uncoveredBefore, UncoveredNow());
+        !uncovered.isEmpty())
+        news += QStringLiteral(", uncovered ") + uncovered;
+    Announce(news);
     FocusNear(where);
+}
+
+// With no card to play, before the first game and after a win, the focus rests on the table,
+// named by what F2 does then.
+void TKeyboardPlay::RestOnTable(const QString& hint)
+{
+    QWidget* table = m_table->PanelGioco;
+    table->setAccessibleName(hint);
+    table->setFocusPolicy(Qt::TabFocus);
+    FocusPlace(table);
 }
 
 // After a deal the focus is on the new stock, where a game starts.

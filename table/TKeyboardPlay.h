@@ -8,9 +8,12 @@
 // reports: a listener hears what the key did, then where the focus landed.
 #pragma once
 
+#include "Layout.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <array>
 #include <vector>
 
 class QKeyEvent;
@@ -18,6 +21,9 @@ class TAnnouncer;
 class TFormTable;
 class TImageVesk;
 struct TMove;
+
+// For each pyramid slot, whether its card lies uncovered.
+using TUncovered = std::array<std::array<bool, Rows + 1>, Rows + 1>;
 
 class TKeyboardPlay : public QObject
 {
@@ -52,14 +58,16 @@ private:
     void EndPick(bool say);
     void EndPickOutOfPlay();
     void Eliminated(const TMove& move, QPoint where);
+    void RestOnTable(const QString& hint);
     void GameDealt();
     void Announce(const QString& news);
 
     TFormTable* m_table;
     TAnnouncer* m_news;
     QPointer<TImageVesk> m_picked;
-    int m_pickedCard = 0;      // the picked card's number, while a pick lasts
-    bool m_keyAction = false;  // a key's action places the focus itself
-    bool m_refocusing = false; // the focus waits for the move that took its place away
-    QPoint m_left;             // where that place was
+    int m_pickedCard = 0;           // the picked card's number, while a pick lasts
+    TUncovered m_uncoveredBefore{}; // what lay uncovered before the key's action
+    bool m_keyAction = false;       // a key's action places the focus itself
+    bool m_refocusing = false;      // the focus waits for the move that took its place away
+    QPoint m_left;                  // where that place was
 };

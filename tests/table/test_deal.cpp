@@ -79,9 +79,9 @@ void TestDeal::pyramidImagesByKind()
             const bool faceUp = r == 7;
             QCOMPARE(card->FaceTag, faceUp ? FaceTagOf(card->CardNumber) : QStringLiteral("retro"));
             QCOMPARE(card->CardNumber > 0, faceUp);
-            QCOMPARE(HeardName(card),
-                     faceUp ? CardAccessibleName(card->CardNumber) + ", row 7"
-                            : QStringLiteral("Face-down card, row %1, card %2").arg(r).arg(c));
+            QCOMPARE(HeardName(card), (faceUp ? CardAccessibleName(card->CardNumber)
+                                              : QStringLiteral("Face-down card")) +
+                                          QStringLiteral(", row %1, card %2").arg(r).arg(c));
             QCOMPARE(bool(card->OnClick), !faceUp);
             QCOMPARE(bool(card->OnMouseDown) && bool(card->OnMouseMove) && bool(card->OnMouseUp) &&
                          bool(card->OnDblClick),

@@ -269,19 +269,20 @@ void TestKeyboard::keys_data()
                         QCOMPARE(StockList, stock.mid(2));
                         QVERIFY(game.Form().Keyboard->News().contains(" and "));
                     }};
-    QTest::newRow("Enter on an uncovered face-down card turns it") << TKeyCase{
-        [](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); },
-        [focusOn](TGameDriver& game) {
-            game.Drag(game.Slot(7, 1), SlotPos[7][2]);
-            focusOn([](TGameDriver& g) -> QWidget* { return g.Slot(6, 1); })(game);
-        },
-        {Qt::Key_Return},
-        [](TGameDriver& game, const QList<int>&) {
-            QVERIFY(game.Slot(6, 1)->CardNumber > 0);
-            QCOMPARE(PoolList.size(), 20);
-            QCOMPARE(Focus(), game.Slot(6, 1));
-            QCOMPARE(NameOf(Focus()), CardAccessibleName(game.Slot(6, 1)->CardNumber) + ", row 6");
-        }};
+    QTest::newRow("Enter on an uncovered face-down card turns it")
+        << TKeyCase{[](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); },
+                    [focusOn](TGameDriver& game) {
+                        game.Drag(game.Slot(7, 1), SlotPos[7][2]);
+                        focusOn([](TGameDriver& g) -> QWidget* { return g.Slot(6, 1); })(game);
+                    },
+                    {Qt::Key_Return},
+                    [](TGameDriver& game, const QList<int>&) {
+                        QVERIFY(game.Slot(6, 1)->CardNumber > 0);
+                        QCOMPARE(PoolList.size(), 20);
+                        QCOMPARE(Focus(), game.Slot(6, 1));
+                        QCOMPARE(NameOf(Focus()), CardAccessibleName(game.Slot(6, 1)->CardNumber) +
+                                                      ", row 6, card 1");
+                    }};
     const TDeckTest row7Pair = [](const TDeck& d) {
         return PairValues(Row7Card(d, 2), Row7Card(d, 5));
     };
@@ -326,15 +327,16 @@ void TestKeyboard::keys_data()
                         QVERIFY(!game.Slot(7, 4)->IsMarked());
                         QCOMPARE(Focus(), game.Slot(7, 4));
                     }};
-    QTest::newRow("Esc puts a picked card down and leaves the window open") << TKeyCase{
-        [](const TDeck&) { return true; },
-        focusOn(Row7(4)),
-        {Qt::Key_Space, Qt::Key_Escape},
-        [](TGameDriver& game, const QList<int>&) {
-            QVERIFY(!game.Form().Keyboard->Picked());
-            QVERIFY(game.Form().isVisible());
-            QCOMPARE(NameOf(Focus()), CardAccessibleName(game.Slot(7, 4)->CardNumber) + ", row 7");
-        }};
+    QTest::newRow("Esc puts a picked card down and leaves the window open")
+        << TKeyCase{[](const TDeck&) { return true; },
+                    focusOn(Row7(4)),
+                    {Qt::Key_Space, Qt::Key_Escape},
+                    [](TGameDriver& game, const QList<int>&) {
+                        QVERIFY(!game.Form().Keyboard->Picked());
+                        QVERIFY(game.Form().isVisible());
+                        QCOMPARE(NameOf(Focus()), CardAccessibleName(game.Slot(7, 4)->CardNumber) +
+                                                      ", row 7, card 4");
+                    }};
     QTest::newRow("Esc with nothing picked closes the window") << TKeyCase{
         [](const TDeck&) { return true; },
         focusOn(Row7(4)),
@@ -441,8 +443,9 @@ void TestKeyboard::focusNamesThePlace()
     game.Key(Qt::Key_Backtab);
     const TDeck deck = DeckOf(seed);
     const QString top = "Top of waste: " + CardAccessibleName(deck[0]);
-    QCOMPARE(THeard::Lines(), (QStringList{top, CardAccessibleName(Row7Card(deck, 1)) + ", row 7",
-                                           top, "Stock, 11 cards"}));
+    QCOMPARE(THeard::Lines(),
+             (QStringList{top, CardAccessibleName(Row7Card(deck, 1)) + ", row 7, card 1", top,
+                          "Stock, 11 cards"}));
     // Face-down cards of one row are told apart by where they lie in it.
     QCOMPARE(NameOf(game.Slot(6, 2)), QStringLiteral("Face-down card, row 6, card 2"));
     QCOMPARE(NameOf(game.Slot(6, 3)), QStringLiteral("Face-down card, row 6, card 3"));
@@ -486,23 +489,50 @@ void TestKeyboard::eachActionHeardOnce_data()
         },
         keys({Qt::Key_Escape}),
         [card](TGameDriver&, const TDeck& d) { return QStringList{card(d, 2) + " put down"}; }};
-    QTest::newRow("Space on a card that is no partner")
-        << THeardCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
-                      tabTo(Row7(2)), keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}),
-                      [card](TGameDriver&, const TDeck& d) {
-                          return QStringList{card(d, 2) + " picked up", card(d, 3) + ", row 7",
-                                             "Not a pair: " + card(d, 2) + " put down"};
+    QTest::newRow("Space on a card that is no partner") << THeardCase{
+        [](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); }, tabTo(Row7(2)),
+        keys({Qt::Key_Space, Qt::Key_Right, Qt::Key_Space}),
+        [card](TGameDriver&, const TDeck& d) {
+            return QStringList{card(d, 2) + " picked up", card(d, 3) + ", row 7, card 3",
+                               "Not a pair: " + card(d, 2) + " put down"};
+        }};
+    QTest::newRow("Space on the partner: what went, then where the focus is")
+        << THeardCase{row7Pair,
+                      [=](TGameDriver& game) {
+                          tabTo(Row7(3))(game);
+                          game.Key(Qt::Key_Space);
+                          game.Key(Qt::Key_Right);
+                      },
+                      keys({Qt::Key_Space}),
+                      [=](TGameDriver&, const TDeck& d) {
+                          return QStringList{"Eliminated " + card(d, 3) + " and " + card(d, 4) +
+                                                 ", 2 of 40, uncovered row 6, card 3",
+                                             landing()};
                       }};
-    QTest::newRow("Space on the partner: what went, then where the focus is") << THeardCase{
-        row7Pair,
+    QTest::newRow("a pair that frees no card: nothing uncovered") << THeardCase{
+        [](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 3)); },
         [=](TGameDriver& game) {
-            tabTo(Row7(3))(game);
+            tabTo(Row7(1))(game);
             game.Key(Qt::Key_Space);
+            game.Key(Qt::Key_Right);
             game.Key(Qt::Key_Right);
         },
         keys({Qt::Key_Space}),
         [=](TGameDriver&, const TDeck& d) {
-            return QStringList{"Eliminated " + card(d, 3) + " and " + card(d, 4) + ", 2 of 40",
+            return QStringList{"Eliminated " + card(d, 1) + " and " + card(d, 3) + ", 2 of 40",
+                               landing()};
+        }};
+    QTest::newRow("a Re whose neighbour went before: the card it frees") << THeardCase{
+        [](const TDeck& d) {
+            return IsRe(Row7Card(d, 1)) && PairValues(Row7Card(d, 2), Row7Card(d, 3));
+        },
+        [=](TGameDriver& game) {
+            game.Drag(game.Slot(7, 2), SlotPos[7][3]);
+            tabTo(Row7(1))(game);
+        },
+        keys({Qt::Key_Return}),
+        [=](TGameDriver&, const TDeck& d) {
+            return QStringList{"Eliminated " + card(d, 1) + ", 3 of 40, uncovered row 6, card 1",
                                landing()};
         }};
     QTest::newRow("Enter on a card that does not go alone")
@@ -615,7 +645,8 @@ void TestKeyboard::pickEndsWhenItsCardIsBuried()
     QVERIFY(!buried->IsMarked());
     QCOMPARE(THeard::Lines(),
              (QStringList{"Stock, 11 cards", CardAccessibleName(deck[0]) + " put down",
-                          "Top of waste: " + CardAccessibleName(deck[1])}));
+                          "Top of waste: " + CardAccessibleName(deck[1]) + ", on " +
+                              CardAccessibleName(deck[0])}));
     // Space on the buried card's partner picks the partner up; nothing is eliminated.
     for (int i = 0; i < 40 && Focus() != game.Slot(7, 1); ++i)
         game.Key(Qt::Key_Tab);
@@ -630,7 +661,8 @@ void TestKeyboard::pickEndsWhenItsCardIsBuried()
     QVERIFY(!game.Form().isVisible());
 }
 
-// Screen readers are told which cards can take the focus: the places the keys reach.
+// Screen readers are told which cards can take the focus (the places the keys reach) and
+// which act on Enter.
 void TestKeyboard::onlyPlacesAreFocusable()
 {
     TGameDriver game;
@@ -651,6 +683,14 @@ void TestKeyboard::onlyPlacesAreFocusable()
     QVERIFY(!focusable(game.Waste(1)));
     QVERIFY(focusable(game.Slot(7, 1)));
     QVERIFY(!focusable(game.Slot(6, 1)));
+    // A role word only where Enter does something of its own: draw, or turn the card.
+    const auto role = [](QWidget* card) {
+        return QAccessible::queryAccessibleInterface(card)->role();
+    };
+    QCOMPARE(role(game.Stock()), QAccessible::Button);
+    QCOMPARE(role(game.Slot(6, 1)), QAccessible::Button);
+    QCOMPARE(role(game.Slot(7, 1)), QAccessible::Client);
+    QCOMPARE(role(game.Waste(2)), QAccessible::Client);
 }
 
 // The focus ring shows once the keyboard is in use; the mark shows on a picked card.

@@ -270,7 +270,7 @@ void TestMoves::turningOnlyWhenUncovered()
     game.Click(covered);
     QCOMPARE(covered->CardNumber, next);
     QCOMPARE(covered->FaceTag, FaceTagOf(next));
-    QCOMPARE(HeardName(covered), CardAccessibleName(next) + ", row 6");
+    QCOMPARE(HeardName(covered), CardAccessibleName(next) + ", row 6, card 1");
     QCOMPARE(PoolList.size(), 20);
     QCOMPARE(HiddenCount, 32);
     QCOMPARE(game.Panel(1), QStringLiteral(" Remains: 32"));

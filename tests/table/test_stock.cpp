@@ -48,7 +48,10 @@ void CheckWaste(TGameDriver& game, int drawn, int turns)
         QCOMPARE(waste->FaceTag, FaceTagOf(StockList[k - 1]));
         QCOMPARE(waste->pos(), QPoint(88, 19));
         const QString card = CardAccessibleName(StockList[k - 1]);
-        QCOMPARE(HeardName(waste), k == drawn ? "Top of waste: " + card : card + ", in the waste");
+        // The top card names the one beneath it, its partner for a double-click.
+        const QString beneath = k > 1 ? ", on " + CardAccessibleName(StockList[k - 2]) : QString();
+        QCOMPARE(HeardName(waste),
+                 k == drawn ? "Top of waste: " + card + beneath : card + ", in the waste");
     }
 }
 } // namespace

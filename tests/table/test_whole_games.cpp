@@ -14,6 +14,7 @@
 #include "TableHelpers.h"
 #include "TestRunner.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -306,6 +307,13 @@ void TestWholeGames::playToVictory()
         QVERIFY(!game.Form().BtnGiraMazzo->isVisible());
         QCOMPARE(Stats[0], wonBefore + 1);
         QCOMPARE(CountImages("img") + CountImages("cartamazzo") + CountImages("mazzo"), 0);
+        if (byKeys) { // with no card left, the focus rests on the table, named by what F2 does
+            game.SettleReleases();
+            QCOMPARE(QApplication::focusWidget(), game.Form().PanelGioco);
+            QCOMPARE(QAccessible::queryAccessibleInterface(game.Form().PanelGioco)
+                         ->text(QAccessible::Name),
+                     QStringLiteral("Game won: F2 deals a new game"));
+        }
         ++won;
     }
     QCOMPARE(won, 3);
