@@ -12,6 +12,7 @@
 #include "TFormAbout.h"
 #include "TFormStatistiche.h"
 #include "THelpViewer.h"
+#include "TKeyboardPlay.h"
 #include "TStatusBar.h"
 #include "WindowLook.h"
 
@@ -146,8 +147,10 @@ void TForm1::Visualizzastatistiche1Click()
 
 void TForm1::Azzerastatistiche1Click()
 {
-    if (Seams::Confirm(QStringLiteral("Confirm"), QStringLiteral("Reset statistics?")))
-        ResetStats(StartDir);
+    if (!Seams::Confirm(QStringLiteral("Confirm"), QStringLiteral("Reset statistics?")))
+        return;
+    ResetStats(StartDir);
+    Keyboard->Announce(QStringLiteral("Statistics reset"));
 }
 
 void TForm1::CountLostGame()

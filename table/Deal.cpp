@@ -36,6 +36,7 @@ void TFormTable::Nuovapartita1Click()
     ProcessMessages();
     if (ClosedDuringDeal(false))
         return;
+    const bool lostCounted = !NoGame && !Won; // what CountLostGame counts
     CountLostGame();
     const TDeck deck = ShuffledDeck(Seams::Random);
     StockList = QList<int>(deck.begin(), deck.begin() + StockCards);
@@ -46,7 +47,7 @@ void TFormTable::Nuovapartita1Click()
     ReleasePyramid();
     if (DealPyramid()) {
         StartGame();
-        emit Dealt();
+        emit Dealt(lostCounted);
     }
 }
 

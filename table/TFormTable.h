@@ -73,8 +73,9 @@ public:
 signals:
     // The status bar's counters were brought up to date after a change of the table.
     void StatusUpdated();
-    // A deal has laid out a whole new game.
-    void Dealt();
+    // A deal has laid out a whole new game; `lostCounted`: the game it replaced was unfinished
+    // and has been counted as lost.
+    void Dealt(bool lostCounted);
 
 protected:
     bool focusNextPrevChild(bool next) override;

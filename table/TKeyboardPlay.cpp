@@ -417,7 +417,7 @@ void TKeyboardPlay::RestOnTable(const QString& hint)
 }
 
 // After a deal the focus is on the new stock, where a game starts.
-void TKeyboardPlay::GameDealt()
+void TKeyboardPlay::GameDealt(bool lostCounted)
 {
     if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
         m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
@@ -425,7 +425,8 @@ void TKeyboardPlay::GameDealt()
     }
     m_refocusing = false;
     EndPick(true); // a card picked on the old table
-    Announce(QStringLiteral("New game dealt"));
+    Announce(lostCounted ? QStringLiteral("Game counted as lost, new game dealt")
+                         : QStringLiteral("New game dealt"));
     FocusPlace(StockImage);
 }
 

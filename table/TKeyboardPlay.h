@@ -36,7 +36,8 @@ public:
     TImageVesk* Picked() const;
     // The focused place has left the table: true when the focus is taken care of here.
     bool FocusLeft();
-    // The last news a screen reader was given.
+    // Gives a screen reader news of what was done; the last news given.
+    void Announce(const QString& news);
     QString News() const;
 
 protected:
@@ -59,8 +60,7 @@ private:
     void EndPickOutOfPlay();
     void Eliminated(const TMove& move, QPoint where);
     void RestOnTable(const QString& hint);
-    void GameDealt();
-    void Announce(const QString& news);
+    void GameDealt(bool lostCounted);
 
     TFormTable* m_table;
     TAnnouncer* m_news;

@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "Seams.h"
 #include "StatsHelpers.h"
+#include "TKeyboardPlay.h"
 #include "TestRunner.h"
 
 #include <QFileInfo>
@@ -169,6 +170,8 @@ void TestCounting::confirmationDialog()
     game.Key(Qt::Key_F4);
     QCOMPARE(Stats[0], reset ? 0 : 1);
     QCOMPARE(QFileInfo::exists(StatsFileOf(game)), !reset);
+    // A listener hears that the statistics went.
+    QCOMPARE(game.Form().Keyboard->News() == QStringLiteral("Statistics reset"), reset);
 }
 
 ADD_TEST_CLASS(TestCounting);
