@@ -44,8 +44,9 @@ CASES = [
     ("Tab", r"No game yet: F2 deals a new game"),
     ("F2", (Then(r"New game dealt", r"Stock, 12 cards"), NO_HINT)),
     ("Return", r"Top of waste: Ace of swords"),
-    ("Tab", r"2 of cups, row 7"),
-    ("Right", r"Cavallo of swords, row 7"),
+    # A face-up card says where it lies in its row.
+    ("Tab", r"2 of cups, row 7, card 1"),
+    ("Right", r"Cavallo of swords, row 7, card 2"),
     ("space", r"Cavallo of swords picked up"),
     ("Left", r"2 of cups, row 7"),
     ("space", r"Not a pair: Cavallo of swords put down"),
@@ -59,17 +60,21 @@ CASES = [
     ("Tab Tab", r"6 of cups, row 7"),
     ("space", r"6 of cups picked up"),
     ("Tab Tab Tab Tab", r"4 of cups, row 7"),
-    ("space", Then(r"Eliminated 6 of cups and 4 of cups, 4 of 40", r"2 of coins, row 7")),
+    # The pair frees the face-down card that the Cavallo and the 6 covered.
+    ("space", Then(r"Eliminated 6 of cups and 4 of cups, 4 of 40, uncovered row 6, card 2",
+                   r"2 of coins, row 7, card 6")),
     # Four cards drawn, back on the stock after each: the fourth is a Fante for the 2 of cups.
     ("Tab", r"Stock, 11 cards"),
     ("Return", r"Top of waste: 5 of swords"),
-    ("shift+Tab Return", r"Top of waste: Ace of cups"),
+    # The top of the waste names the card beneath it.
+    ("shift+Tab Return", r"Top of waste: Ace of cups, on 5 of swords"),
     ("shift+Tab Return", r"Top of waste: 2 of swords"),
     ("shift+Tab Return", r"Top of waste: Fante of clubs"),
     ("Tab Tab", r"2 of cups, row 7"),
     ("space", r"2 of cups picked up"),
     ("shift+Tab shift+Tab", r"Top of waste: Fante of clubs"),
-    ("space", Then(r"Eliminated 2 of cups and Fante of clubs, 6 of 40", r"Top of waste: 2 of swords")),
+    ("space", Then(r"Eliminated 2 of cups and Fante of clubs, 6 of 40, uncovered row 6, card 1",
+                   r"Top of waste: 2 of swords")),
     # Two face-down cards of one row, told apart; Enter turns one.
     ("Tab", r"Face-down card, row 6, card 1"),
     ("Tab", r"Face-down card, row 6, card 2"),
@@ -102,4 +107,9 @@ CASES = [
     ("Tab", r"Home Page link"),
     ("Tab Tab Tab", r"Ok (push )?button"),
     ("Return", (BACK, NO_HINT, "!Eliminated")),
+    # A deal over the unfinished game counts it as lost, and says so.
+    ("F2", Then(r"Game counted as lost, new game dealt", r"Stock, 12 cards")),
+    # A reset, answered Yes (the default button), is heard.
+    ("F4", r"Reset statistics\?"),
+    ("Return", r"Statistics reset"),
 ]
