@@ -124,11 +124,20 @@ void TFormStatistiche::FormCreate()
     for (int k = MaxEliminatedCount; k >= 0; --k) {
         const int r = MaxEliminatedCount - k;
         const std::int32_t games = Stats[EliminatedEntry(k)];
-        StringGrid->setItem(r, 0, new QTableWidgetItem(QStringLiteral("%1 eliminated").arg(k)));
-        StringGrid->setItem(r, 1,
-                            new QTableWidgetItem(games > 0 ? QStringLiteral("%1 times").arg(games)
-                                                           : QStringLiteral("-")));
+        auto* eliminated = new QTableWidgetItem(QStringLiteral("%1 eliminated").arg(k));
+        auto* times = new QTableWidgetItem(games > 0 ? QStringLiteral("%1 times").arg(games)
+                                                     : QStringLiteral("-"));
+        // A listener hears a row as one phrase: "40 eliminated, 1 time", "39 eliminated, none".
+        eliminated->setData(Qt::AccessibleTextRole, eliminated->text() + QLatin1Char(','));
+        times->setData(Qt::AccessibleTextRole, games == 1  ? QStringLiteral("1 time")
+                                               : games > 0 ? times->text()
+                                                           : QStringLiteral("none"));
+        StringGrid->setItem(r, 0, eliminated);
+        StringGrid->setItem(r, 1, times);
     }
+    // The record's first words for a listener, said with the table as the window opens.
+    StringGrid->setAccessibleDescription(
+        QStringLiteral("Games won: %1, games lost: %2").arg(Stats[WonEntry]).arg(Stats[LostEntry]));
 }
 
 void TFormStatistiche::EditEnter()

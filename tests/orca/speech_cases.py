@@ -92,7 +92,9 @@ CASES = [
     # Orca's "Where am I" names the place, and no old news.
     ("KP_Enter", (r"Stock, 10 cards", "!Eliminated")),
     # The statistics window: each field reached by Tab and named by its caption.
-    ("F3", r"Statistics dialog"),
+    # The statistics window says the games won and lost as it opens; a row reads as a phrase.
+    ("F3", (r"Statistics dialog", r"Games won: 0, games lost: 0")),
+    ("Down", r"39 eliminated, \| none"),
     ("Tab", r"Games won: read only text\. \| 0"),
     ("Tab", r"Games lost: read only text\. \| 0"),
     ("Tab", r"Eliminated: \| table"),

@@ -64,6 +64,7 @@ private slots:
     void fieldsReadWhole_data();
     void fieldsReadWhole();
     void openedAnewEachTime();
+    void heardAsPhrases();
 };
 
 void TestStatsWindow::layout()
@@ -414,6 +415,29 @@ void TestStatsWindow::openedAnewEachTime()
     WithStatisticsWindow(game, [](TFormStatistiche& window) {
         QCOMPARE(window.EditVinte->text(), QStringLiteral("1"));
         QCOMPARE(window.StringGrid->item(0, 1)->text(), QStringLiteral("1 times"));
+    });
+}
+
+// A listener hears the games won and lost with the table, and each row as one phrase, with a
+// singular for one game.
+void TestStatsWindow::heardAsPhrases()
+{
+    TGameDriver game;
+    Stats = RecordOf({{0, 1}, {1, 3}, {9, 2}, {10, 1}, {42, 1}});
+    WithStatisticsWindow(game, [](TFormStatistiche& window) {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(window.StringGrid);
+        QCOMPARE(grid->text(QAccessible::Description),
+                 QStringLiteral("Games won: 1, games lost: 3"));
+        const auto heard = [grid](int row) {
+            QAccessibleTableInterface* cells = grid->tableInterface();
+            return cells->cellAt(row, 0)->text(QAccessible::Name) + QLatin1Char(' ') +
+                   cells->cellAt(row, 1)->text(QAccessible::Name);
+        };
+        QCOMPARE(heard(0), QStringLiteral("40 eliminated, 1 time"));
+        QCOMPARE(heard(1), QStringLiteral("39 eliminated, none"));
+        QCOMPARE(heard(33), QStringLiteral("7 eliminated, 2 times"));
+        QCOMPARE(heard(32), QStringLiteral("8 eliminated, 1 time"));
+        QCOMPARE(window.StringGrid->item(0, 1)->text(), QStringLiteral("1 times")); // as shown
     });
 }
 
