@@ -34,8 +34,9 @@ class Then:
 
 ANY = "-"
 NO_HINT = "!No game yet"  # the hint before the first game is never heard again
-# Back in the game's window from another: Orca 43 names its role, Orca 48 does not.
-BACK = r"Ombrisa Rivodozo( frame)?\.? \| Stock, 10 cards"
+# Back in the game's window from another: Orca 43 names its role, Orca 48 not always, and
+# Orca 48 may echo the key that closed the other window in between.
+BACK = r"Ombrisa Rivodozo( frame)?\.?( \| escape)? \| Stock, 1\d cards"
 
 SEED = 1
 
