@@ -7,8 +7,6 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace {
 
@@ -74,17 +72,4 @@ void TLinkLabel::keyPressEvent(QKeyEvent* event)
     }
     if (!event->isAutoRepeat()) // a held key opens the link once
         Open();
-}
-
-// The style's focus frame over the caption while the keys are on the link.
-void TLinkLabel::paintEvent(QPaintEvent* event)
-{
-    TLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }

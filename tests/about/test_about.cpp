@@ -320,9 +320,10 @@ void TestAbout::links()
     QCOMPARE(calls[0].Arguments, QStringList{document});
 }
 
-// The window opens with the focus on Ok, unseen until the keys move it; Tab goes through the
-// links from the top and back to Ok, Shift+Tab the other way. A screen reader hears the window
-// with the program's name, the links as links, the maker's links as the maker's.
+// The window opens with the focus on Ok, unseen until the keys move it; Tab goes through every
+// line of text from the top (the version, the links, the notice) and back to Ok, Shift+Tab the
+// other way. A screen reader hears the window with the program's name, the links as links, the
+// maker's links as the maker's, and the notice whole, as one paragraph.
 void TestAbout::keysReachTheControls()
 {
     TGameDriver game;
@@ -330,24 +331,31 @@ void TestAbout::keysReachTheControls()
         QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Name),
                  QStringLiteral("About Ombrisa Rivodozo"));
         QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
+        const QString notice = QStringLiteral(
+            "Ombrisa Rivodozo is free software: you may copy it, change it and pass it on under "
+            "the terms of the GNU General Public License, version 3 or any later version. It "
+            "comes with no warranty of any kind.");
         const struct
         {
             QWidget* Control;
-            const char* Name;
+            QString Name;
             QAccessible::Role Role;
-        } order[] = {{about.LabelHomePage1, "Home Page", QAccessible::Link},
+        } order[] = {{about.LabelVersioneProgramma, about.LabelVersioneProgramma->text(),
+                      QAccessible::StaticText},
+                     {about.LabelHomePage1, "Home Page", QAccessible::Link},
                      {about.LabelHomepage2, "Tavrek Home Page", QAccessible::Link},
                      {about.LabelEmail, "Tavrek E-mail", QAccessible::Link},
+                     {about.Label2, notice, QAccessible::StaticText},
                      {about.BtnChiudi, "Ok", QAccessible::Button}};
         for (const auto& next : order) {
             QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next.Control);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(next.Control);
-            QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(next.Name));
+            QCOMPARE(face->text(QAccessible::Name), next.Name);
             QCOMPARE(face->role(), next.Role);
         }
         QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), about.LabelEmail);
+        QCOMPARE(QApplication::focusWidget(), about.Label2);
     });
 }
 
@@ -359,10 +367,10 @@ void TestAbout::keysOpenTheLinks_data()
     const QString home = QStringLiteral("https://tavrek.example.org/ombrisarivodozo");
     const QString mail = QStringLiteral("mailto:ombrisarivodozo@tavrek.example.org?subject=Email "
                                         "inviata da Ombrisa Rivodozo&Body=");
-    QTest::newRow("upper Home Page, Return") << 1 << "Return" << home;
-    QTest::newRow("lower Home Page, Space") << 2 << "Space" << home;
-    QTest::newRow("E-mail, keypad Enter") << 3 << "Enter" << mail;
-    QTest::newRow("E-mail, screen reader's press") << 3 << "press" << mail;
+    QTest::newRow("upper Home Page, Return") << 2 << "Return" << home;
+    QTest::newRow("lower Home Page, Space") << 3 << "Space" << home;
+    QTest::newRow("E-mail, keypad Enter") << 4 << "Enter" << mail;
+    QTest::newRow("E-mail, screen reader's press") << 4 << "press" << mail;
 }
 
 // Enter or Space on a link that Tab reached, or a screen reader's press action on it, does
@@ -408,14 +416,19 @@ void TestAbout::focusShownOnlyWhereItIs()
         const QImage linkAtOpen = about.LabelHomePage1->grab().toImage();
         ClickOn(about.LabelHomePage1);
         QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
+        const QImage versionAtOpen = about.LabelVersioneProgramma->grab().toImage();
+        QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about.LabelVersioneProgramma); // text shows it too
+        QVERIFY(about.LabelVersioneProgramma->grab().toImage() != versionAtOpen);
         QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), about.LabelHomePage1);
+        QCOMPARE(about.LabelVersioneProgramma->grab().toImage(), versionAtOpen);
         QVERIFY(about.LabelHomePage1->grab().toImage() != linkAtOpen);
         QCOMPARE(about.BtnChiudi->grab().toImage(), okAtOpen);
         QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
         QCOMPARE(about.LabelHomePage1->grab().toImage(), linkAtOpen);
-        QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
         QVERIFY(about.BtnChiudi->grab().toImage() != okAtOpen);
     });

@@ -104,11 +104,14 @@ CASES = [
     ("F1", r"Help dialog.*List with \d+ items"),
     ("Down", r"The cards"),
     ("Escape", (BACK, NO_HINT, "!Eliminated")),
-    # The About window, from the menu: its links and Ok reached by Tab.
+    # The About window, from the menu.
     ("alt Left Down Down", r"About"),
-    ("Return", r"About Ombrisa Rivodozo dialog Version 0\.7\.0\.10.*Ok (push )?button"),
+    # The About window, every line of it: read as it opens, and reached by Tab.
+    ("Return", r"About Ombrisa Rivodozo dialog Version 0\.7\.0\.10.*no warranty of any kind.*Ok (push )?button"),
+    ("Tab", r"Version 0\.7\.0\.10"),
     ("Tab", r"Home Page link"),
-    ("Tab Tab Tab", r"Ok (push )?button"),
+    ("Tab Tab Tab", r"Tavrek E-mail link.*It comes with no warranty of any kind"),
+    ("Tab", r"Ok (push )?button"),
     ("Return", (BACK, NO_HINT, "!Eliminated")),
     # A deal over the unfinished game counts it as lost, and says so.
     ("F2", Then(r"Game counted as lost, new game dealt", r"Stock, 12 cards")),
