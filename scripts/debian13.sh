@@ -21,7 +21,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "debian13.sh makes a root file system and mounts in it: run it as root" >&2
     exit 1
 fi
-"$tree/scripts/deps.sh" debootstrap
+"$tree/scripts/deps.sh" debootstrap rsync
 
 if [ ! -e "$root/.complete" ]; then
     echo "Making a Debian 13 root in $root"
@@ -37,11 +37,13 @@ if [ ! -e "$root/.complete" ]; then
 fi
 
 # The work tree as git sees it (tracked files, and new ones it does not ignore), over the
-# copy of the last run; build folders stay for an incremental build.
-mkdir -p "$root/src"
-find "$root/src" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+# copy of the last run: only files whose contents changed are written, with the time of this
+# run, so that the build folders kept there rebuild what changed and only that.
+rm -rf "$root/staging" && mkdir -p "$root/staging" "$root/src"
 (cd "$tree" && git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$root/src" -xf -
+    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$root/staging" -xf -
+rsync --recursive --links --checksum --delete --exclude='/build*' "$root/staging/" "$root/src/"
+rm -rf "$root/staging"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # The root is a mount point of its own, so that the tests can make namespaces inside it.
