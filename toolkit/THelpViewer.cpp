@@ -3,7 +3,11 @@
 
 #include "THelpViewer.h"
 
+#include "AccessibleFactory.h"
+#include "TAnnouncer.h"
+
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,9 +18,11 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -58,6 +64,15 @@ private:
     }
 };
 
+// The pages of the contents and the index: a container a screen reader need not name each
+// time the keys come back into a list ("layered pane").
+class TPagesAccessible : public QAccessibleWidget
+{
+public:
+    explicit TPagesAccessible(QStackedWidget* pages) : QAccessibleWidget(pages, QAccessible::Client)
+    {}
+};
+
 QListWidgetItem* NewItem(const QString& text, int topic, QListWidget* list)
 {
     auto* item = new QListWidgetItem(text, list);
@@ -66,9 +81,12 @@ QListWidgetItem* NewItem(const QString& text, int topic, QListWidget* list)
 }
 
 // The topic's text. Tab and Shift+Tab go from link to link in it, and a screen reader hears
-// the link reached as the text's selection, where the caret is: Qt 6.4 says nothing itself.
+// the link reached, as a link: Qt says nothing itself.
 class THelpText : public QTextBrowser
 {
+public:
+    std::function<void(const QString&)> Say;
+
 protected:
     bool focusNextPrevChild(bool next) override
     {
@@ -82,13 +100,8 @@ protected:
 private:
     void TellLink()
     {
-        if (!QAccessible::isActive())
-            return;
-        const QTextCursor link = textCursor();
-        QAccessibleTextSelectionEvent selection(this, link.selectionStart(), link.selectionEnd());
-        QAccessible::updateAccessibility(&selection);
-        QAccessibleTextCursorEvent caret(this, link.position());
-        QAccessible::updateAccessibility(&caret);
+        if (Say)
+            Say(textCursor().selectedText() + QStringLiteral(" link"));
     }
 };
 
@@ -103,7 +116,11 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
     Contents = new THelpList;
     Tabs->addTab(Contents, QStringLiteral("Contents"));
     Tabs->addTab(CreateIndexPage(), QStringLiteral("Index"));
-    Browser = new THelpText;
+    InstallAccessibleFactory<QStackedWidget, TPagesAccessible>();
+    m_news = new TAnnouncer(this);
+    auto* text = new THelpText;
+    text->Say = [this](const QString& news) { m_news->Announce(news); };
+    Browser = text;
     Browser->setOpenLinks(false);
     // A caret for the keys: the arrows move it through the text, so that screen readers read
     // the line it lands on; Tab reaches the links and Enter follows them.
@@ -137,6 +154,7 @@ QWidget* THelpViewer::CreateIndexPage()
     auto* page = new QWidget;
     IndexWord = new QLineEdit;
     IndexWord->setPlaceholderText(QStringLiteral("Type a word to find"));
+    IndexWord->setAccessibleName(QStringLiteral("Index"));
     IndexList = new THelpList;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(IndexWord);
@@ -265,13 +283,25 @@ void THelpViewer::IndexWordChange(const QString& text)
 
 void THelpViewer::IndexListClick(QListWidgetItem* item)
 {
-    if (item)
-        ShowTopic(item->data(TopicRole).toInt());
+    if (!item)
+        return;
+    ShowTopic(item->data(TopicRole).toInt());
+    SayTopic();
+}
+
+// A topic shown by a link or from the index is said by its title: the keys stay where they
+// were, so nothing else tells a listener that the text changed.
+void THelpViewer::SayTopic()
+{
+    if (m_topic >= 0)
+        m_news->Announce(m_file.Topics[m_topic].Title);
 }
 
 // Links between topics are "#id"; the viewer opens nothing outside its file.
 void THelpViewer::BrowserLinkClick(const QUrl& link)
 {
-    if (link.isRelative() && link.path().isEmpty())
-        ShowTopic(m_file.IndexOf(link.fragment()));
+    if (!link.isRelative() || !link.path().isEmpty())
+        return;
+    ShowTopic(m_file.IndexOf(link.fragment()));
+    SayTopic();
 }

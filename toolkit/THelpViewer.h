@@ -16,6 +16,7 @@ class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
 class QTextBrowser;
+class TAnnouncer;
 class QUrl;
 
 class THelpViewer : public QDialog
@@ -56,6 +57,9 @@ private:
     void IndexListClick(QListWidgetItem* item);
     void BrowserLinkClick(const QUrl& link);
 
+    void SayTopic();
+
     THelpFile m_file;
-    int m_topic = -1; // the topic on show, -1 for none
+    int m_topic = -1;   // the topic on show, -1 for none
+    TAnnouncer* m_news; // what a screen reader is told of a topic shown or a link reached
 };

@@ -7,6 +7,7 @@
 // text, and the focus a screen reader is told of is always where the keys go.
 #include "GameDriver.h"
 #include "Seams.h"
+#include "TAnnouncer.h"
 #include "THelpViewer.h"
 #include "TestRunner.h"
 
@@ -35,7 +36,7 @@ public:
     {
         QAccessible::Event Type;
         QObject* Object;
-        QString Text; // the name of what took the focus, or the text selected
+        QString Text; // the name of what took the focus, or the news
     };
 
     THeard()
@@ -63,11 +64,11 @@ public:
                 return *event;
         return {type, nullptr, QString()};
     }
-    static QStringList Texts(QAccessible::Event type)
+    static QStringList News()
     {
         QStringList texts;
         for (const TEvent& event : Events())
-            if (event.Type == type)
+            if (event.Type != QAccessible::Focus)
                 texts << event.Text;
         return texts;
     }
@@ -80,12 +81,8 @@ private:
             return;
         if (event->type() == QAccessible::Focus)
             Events().append({event->type(), event->object(), face->text(QAccessible::Name)});
-        if (event->type() == QAccessible::TextSelectionChanged && face->textInterface()) {
-            const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-            Events().append({event->type(), event->object(),
-                             face->textInterface()->text(selection->selectionStart(),
-                                                         selection->selectionEnd())});
-        }
+        if (TAnnouncer::IsNews(*event)) // told to a listener: a link reached, a topic shown
+            Events().append({event->type(), event->object(), face->text(QAccessible::Name)});
     }
 
     QAccessible::UpdateHandler m_previous = nullptr;
@@ -216,8 +213,13 @@ void TestHelpViewer::helpIndexAndLinks()
     QTest::keyClicks(viewer->IndexWord, QStringLiteral("stat"));
     QCOMPARE(viewer->IndexList->currentItem()->text(), QStringLiteral("statistics"));
     QVERIFY(viewer->Browser->toPlainText().startsWith(QStringLiteral("Ombrisa Rivodozo")));
+    // The field is named for a screen reader, which hears the topic Enter shows.
+    QCOMPARE(QAccessible::queryAccessibleInterface(viewer->IndexWord)->text(QAccessible::Name),
+             QStringLiteral("Index"));
+    const THeard heard;
     QTest::keyClick(viewer->IndexWord, Qt::Key_Return);
     QVERIFY(viewer->Browser->toPlainText().startsWith(QStringLiteral("Statistics")));
+    QCOMPARE(THeard::News(), QStringList{QStringLiteral("Statistics")});
     QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Statistics"));
     emit viewer->Browser->anchorClicked(QUrl(QStringLiteral("#keys")));
     QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Keys"));
@@ -293,8 +295,9 @@ void TestHelpViewer::linksFollowedByKeys_data()
 
 // From the contents, Tab enters the text and then goes from link to link; Enter follows the
 // link, and the keys stay in the text, on the new topic: the arrows move through its lines and
-// Tab goes on to its links. A screen reader hears each link reached, and is never told that
-// the focus went to the contents, which only shows the new topic.
+// Tab goes on to its links. A screen reader hears each link reached, as a link, and the title
+// of the topic a link shows, and is never told that the focus went to the contents, which
+// only shows the new topic.
 void TestHelpViewer::linksFollowedByKeys()
 {
     QFETCH(int, key);
@@ -308,9 +311,9 @@ void TestHelpViewer::linksFollowedByKeys()
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("The cards"));
     Press(Qt::Key_Tab);
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Rules of the game"));
-    QCOMPARE(THeard::Texts(QAccessible::TextSelectionChanged),
-             QStringList({"The cards", "Rules of the game"}));
+    QCOMPARE(THeard::News(), QStringList({"The cards link", "Rules of the game link"}));
     Press(key);
+    QCOMPARE(THeard::News().last(), QStringLiteral("Rules of the game"));
     QCOMPARE(PageTitle(viewer), QStringLiteral("Rules of the game"));
     QCOMPARE(viewer->Contents->currentItem()->text(), QStringLiteral("Rules of the game"));
     QCOMPARE(QApplication::focusWidget(), text);
@@ -319,9 +322,10 @@ void TestHelpViewer::linksFollowedByKeys()
     QVERIFY(text->textCursor().position() > top);
     Press(Qt::Key_Tab);
     QCOMPARE(text->textCursor().selectedText(), QStringLiteral("Statistics"));
-    QCOMPARE(THeard::Last(QAccessible::TextSelectionChanged).Text, QStringLiteral("Statistics"));
+    QCOMPARE(THeard::News().last(), QStringLiteral("Statistics link"));
     Press(key);
     QCOMPARE(PageTitle(viewer), QStringLiteral("Statistics"));
+    QCOMPARE(THeard::News().last(), QStringLiteral("Statistics"));
     QCOMPARE(QApplication::focusWidget(), text);
     for (const THeard::TEvent& event : THeard::Events())
         QVERIFY2(event.Type != QAccessible::Focus || event.Object == text, qPrintable(event.Text));

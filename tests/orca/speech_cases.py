@@ -101,8 +101,13 @@ CASES = [
     ("Tab", r"Eliminated: \| table"),
     ("Escape", (BACK, NO_HINT, "!Eliminated")),
     # The help window: the arrows show the topic.
-    ("F1", r"Help dialog.*List with \d+ items"),
+    ("F1", (r"Help dialog.*List with \d+ items", "!layered pane")),
     ("Down", r"The cards"),
+    # Back to the first topic; Tab goes into its text and on to its links, heard as links, and
+    # Enter follows one: the listener hears the topic it shows.
+    ("Up", (r"Ombrisa Rivodozo", "!layered pane")),
+    ("Tab Tab", r"The cards link"),
+    ("Return", (r"The cards", "!link")),
     ("Escape", (BACK, NO_HINT, "!Eliminated")),
     # The About window, from the menu.
     ("alt Left Down Down", r"About"),
