@@ -565,11 +565,11 @@ void TestKeyboard::eachActionHeardOnce_data()
         },
         keys({Qt::Key_Return}),
         [](TGameDriver&, const TDeck&) { return QStringList{"Stock, 12 cards"}; }};
+    const auto lossThenStock = [](TGameDriver&, const TDeck&) {
+        return QStringList{"Game counted as lost, new game dealt", "Stock, 12 cards"};
+    };
     QTest::newRow("F2 over a game in progress: the loss, the news, then the stock once")
-        << THeardCase{
-               any, tabTo(Row7(2)), keys({Qt::Key_F2}), [](TGameDriver&, const TDeck&) {
-                   return QStringList{"Game counted as lost, new game dealt", "Stock, 12 cards"};
-               }};
+        << THeardCase{any, tabTo(Row7(2)), keys({Qt::Key_F2}), lossThenStock};
     QTest::newRow("F2 with a card picked: put down, then the new game") << THeardCase{
         any,
         [=](TGameDriver& game) {
