@@ -9,6 +9,7 @@
 #include "Layout.h"
 #include "Move.h"
 #include "Nearest.h"
+#include "Rules.h"
 #include "TAnnouncer.h"
 #include "TBevelPanel.h"
 #include "TFormTable.h"
@@ -90,11 +91,15 @@ bool Gone(const TImageVesk* card)
 // The pyramid cards above the bottom row that nothing covers any more, slot by slot.
 TUncovered UncoveredNow()
 {
+    TPyramid pyramid = PyramidSnapshot();
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (Gone(Slots[r][c])) // a card on its way out covers nothing
+                pyramid[r][c] = NoCard;
     TUncovered uncovered{};
     for (int r = 1; r < Rows; ++r)
         for (int c = 1; c <= r; ++c)
-            uncovered[r][c] =
-                !Gone(Slots[r][c]) && Gone(Slots[r + 1][c]) && Gone(Slots[r + 1][c + 1]);
+            uncovered[r][c] = pyramid[r][c] != NoCard && !IsCovered(pyramid, {r, c});
     return uncovered;
 }
 
