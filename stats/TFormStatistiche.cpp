@@ -8,6 +8,7 @@
 #include "TReadOnlyField.h"
 #include "WindowLook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -135,8 +136,8 @@ void TFormStatistiche::FormCreate()
         StringGrid->setItem(r, 0, eliminated);
         StringGrid->setItem(r, 1, times);
     }
-    // The record's first words for a listener, said with the table as the window opens.
-    StringGrid->setAccessibleDescription(
+    // The record's first words for a listener, said with the window's title as it opens.
+    setAccessibleDescription(
         QStringLiteral("Games won: %1, games lost: %2").arg(Stats[WonEntry]).arg(Stats[LostEntry]));
 }
 
@@ -165,6 +166,8 @@ bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return PreviewKey(static_cast<QKeyEvent*>(event));
+    if (watched == StringGrid && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, &TFormStatistiche::CellFocusAgain, Qt::QueuedConnection);
     const bool field = watched == EditVinte || watched == EditPerse;
     if (field && event->type() == QEvent::FocusIn)
         return FieldFocusIn(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
@@ -191,6 +194,24 @@ bool TFormStatistiche::FieldFocusIn(QLineEdit* field, QFocusEvent* event)
     }
     default:
         return false;
+    }
+}
+
+// The grid tells of its current cell as it takes the focus, and of itself just after: a screen
+// reader keeps the later news and reads the table without its row. Once the focus has settled,
+// the current cell is told again, so the row is heard with the table.
+void TFormStatistiche::CellFocusAgain()
+{
+    if (!QAccessible::isActive() || !StringGrid->hasFocus())
+        return;
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(StringGrid);
+    QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+    const QModelIndex current = StringGrid->currentIndex();
+    if (!table || !current.isValid())
+        return;
+    if (QAccessibleInterface* cell = table->cellAt(current.row(), current.column())) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
 }
 

@@ -43,6 +43,7 @@ private:
     void CreateGrid();
     bool PreviewKey(QKeyEvent* event);
     bool FieldFocusIn(QLineEdit* field, QFocusEvent* event);
+    void CellFocusAgain();
 };
 
 // The open statistics window, if any.

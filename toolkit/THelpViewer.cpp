@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -73,6 +74,15 @@ public:
     {}
 };
 
+// The viewer is a window of its own beside the game, which waits on no answer from it: screen
+// readers name it as such, not as a dialog, and so say its news without its title before each.
+class THelpWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit THelpWindowAccessible(QWidget* viewer) : QAccessibleWidget(viewer, QAccessible::Window)
+    {}
+};
+
 QListWidgetItem* NewItem(const QString& text, int topic, QListWidget* list)
 {
     auto* item = new QListWidgetItem(text, list);
@@ -117,7 +127,12 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
     Tabs->addTab(Contents, QStringLiteral("Contents"));
     Tabs->addTab(CreateIndexPage(), QStringLiteral("Index"));
     InstallAccessibleFactory<QStackedWidget, TPagesAccessible>();
-    m_news = new TAnnouncer(this);
+    InstallAccessibleFactory<THelpViewer, THelpWindowAccessible>();
+    // The news goes through a status bar that is never shown, as the game's own does: screen
+    // readers say it without a role word.
+    auto* newsBar = new QStatusBar(this);
+    newsBar->hide();
+    m_news = new TAnnouncer(newsBar);
     auto* text = new THelpText;
     text->Say = [this](const QString& news) { m_news->Announce(news); };
     Browser = text;

@@ -21,9 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -43,10 +40,7 @@ public:
     {
         Events().clear();
         m_previous = QAccessible::installUpdateHandler(Record);
-        // As a screen reader on the accessibility bus would: Qt then reports every event.
-        if (QPlatformAccessibility* platform =
-                QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->setActive(true);
+        ListenAsAScreenReader();
     }
     ~THeard() { QAccessible::installUpdateHandler(m_previous); }
     THeard(const THeard&) = delete;

@@ -92,23 +92,26 @@ CASES = [
     ("Return", r"Stock, 10 cards"),
     # Orca's "Where am I" names the place, and no old news.
     ("KP_Enter", (r"Stock, 10 cards", "!Eliminated")),
-    # The statistics window: each field reached by Tab and named by its caption.
-    # The statistics window says the games won and lost as it opens; a row reads as a phrase.
-    ("F3", (r"Statistics dialog", r"Games won: 0, games lost: 0")),
+    # The statistics window says the games won and lost as it opens, and the selected row; a
+    # row reads as a phrase, and each field is reached by Tab and named by its caption.
+    ("F3", r"Statistics dialog.*Games won: 0, games lost: 0.*40 eliminated, \| none"),
     ("Down", r"39 eliminated, \| none"),
     ("Tab", r"Games won: read only text\. \| 0"),
     ("Tab", r"Games lost: read only text\. \| 0"),
-    # Back on the table: Orca 43 names the table, Orca 48 its current row.
-    ("Tab", r"Eliminated: \| table|39 eliminated, \| none"),
+    # Back on the table, its current row.
+    ("Tab", r"39 eliminated, \| none"),
     ("Escape", (BACK, NO_HINT, "!Eliminated")),
     # The help window: the arrows show the topic.
-    ("F1", (r"Help dialog.*List with \d+ items", "!layered pane")),
+    ("F1", (r"Help frame.*List with \d+ items", "!layered pane")),
     ("Down", r"The cards"),
     # Back to the first topic; Tab goes into its text and on to its links, heard as links, and
-    # Enter follows one: the listener hears the topic it shows.
+    # Enter follows one: the listener hears the topic it shows, with no window name or role
+    # word before it.
     ("Up", (r"Ombrisa Rivodozo", "!layered pane")),
-    ("Tab Tab", r"The cards link"),
-    ("Return", (r"The cards", "!link")),
+    ("Tab Tab", (r"The cards link", "!notification|Help")),
+    ("Return", (r"The cards", "!link|notification|Help")),
+    # A table of the help reads line by line: each card with its value after it.
+    ("Down Down Down Down Down", r"Ace \| 1\b"),
     ("Escape", (BACK, NO_HINT, "!Eliminated")),
     # The About window, from the menu.
     ("alt Left Down Down", r"About"),

@@ -65,6 +65,7 @@ private slots:
     void fieldsReadWhole();
     void openedAnewEachTime();
     void heardAsPhrases();
+    void currentRowHeardLast();
 };
 
 void TestStatsWindow::layout()
@@ -418,16 +419,16 @@ void TestStatsWindow::openedAnewEachTime()
     });
 }
 
-// A listener hears the games won and lost with the table, and each row as one phrase, with a
-// singular for one game.
+// A listener hears the games won and lost with the window's title, and each row as one phrase,
+// with a singular for one game.
 void TestStatsWindow::heardAsPhrases()
 {
     TGameDriver game;
     Stats = RecordOf({{0, 1}, {1, 3}, {9, 2}, {10, 1}, {42, 1}});
     WithStatisticsWindow(game, [](TFormStatistiche& window) {
-        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(window.StringGrid);
-        QCOMPARE(grid->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Description),
                  QStringLiteral("Games won: 1, games lost: 3"));
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(window.StringGrid);
         const auto heard = [grid](int row) {
             QAccessibleTableInterface* cells = grid->tableInterface();
             return cells->cellAt(row, 0)->text(QAccessible::Name) + QLatin1Char(' ') +
@@ -439,6 +440,35 @@ void TestStatsWindow::heardAsPhrases()
         QCOMPARE(heard(32), QStringLiteral("8 eliminated, 1 time"));
         QCOMPARE(window.StringGrid->item(0, 1)->text(), QStringLiteral("1 times")); // as shown
     });
+}
+
+// The grid tells a screen reader of itself after its current cell as it takes the focus; the
+// cell is told again after it, so that the row is read as the window opens, and when Tab comes
+// back to the grid.
+void TestStatsWindow::currentRowHeardLast()
+{
+    static QStringList focused;
+    focused.clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (event->type() == QAccessible::Focus && face)
+            focused << face->text(QAccessible::Name);
+    });
+    ListenAsAScreenReader();
+    TGameDriver game;
+    Stats = RecordOf({{42, 1}});
+    const auto lastHeard = [] { return focused.isEmpty() ? QString() : focused.last(); };
+    WithStatisticsWindow(game, [&](TFormStatistiche& window) {
+        QTRY_COMPARE(lastHeard(), QStringLiteral("40 eliminated,"));
+        QTest::keyClick(window.StringGrid, Qt::Key_Down);
+        QCOMPARE(lastHeard(), QStringLiteral("39 eliminated,"));
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.StringGrid);
+        QTRY_COMPARE(lastHeard(), QStringLiteral("39 eliminated,"));
+        QVERIFY(focused.contains(QStringLiteral("Eliminated:"))); // the table, before its row
+    });
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 ADD_TEST_CLASS(TestStatsWindow);

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 TGameDriver::TGameDriver(bool show)
 {
@@ -143,4 +146,11 @@ TImageVesk* TGameDriver::Waste(int k) const
 TImageVesk* TGameDriver::Stock() const
 {
     return StockImage;
+}
+
+void ListenAsAScreenReader()
+{
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
 }

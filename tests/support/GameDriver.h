@@ -60,3 +60,7 @@ private:
 // Makes a window the active one, as the desktop does when it shows one, and waits until it is:
 // keys go to the active window's focus, and the platform's activation may come later under load.
 void MakeActive(QWidget* window);
+
+// Switches accessibility on as a screen reader on the accessibility bus does: Qt then reports
+// every event to the update handler.
+void ListenAsAScreenReader();

@@ -19,9 +19,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -59,10 +56,7 @@ public:
                 !hintGoes)
                 ++Changes();
         });
-        // As a screen reader on the accessibility bus would: Qt then reports every event.
-        if (QPlatformAccessibility* platform =
-                QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->setActive(true);
+        ListenAsAScreenReader();
     }
     ~THeard() { QAccessible::installUpdateHandler(nullptr); }
     static QStringList& Lines()
