@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -24,6 +26,28 @@ namespace {
 // One row for each number of eliminated cards, the most at the top.
 constexpr int GridRows = MaxEliminatedCount + 1;
 constexpr int RowHeight = 16;
+
+// The grid selects whole rows, so that screen readers read the current row as one selected
+// row rather than a cell and its unselected neighbour; it paints only the current cell as
+// selected, as a grid of cells does.
+class TCurrentCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell(option);
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view && index != view->currentIndex() && cell.state.testFlag(QStyle::State_Selected)) {
+            cell.state &= ~QStyle::State_Selected;
+            // over the row's highlight the view has laid down
+            painter->fillRect(cell.rect, cell.palette.brush(QPalette::Base));
+        }
+        QStyledItemDelegate::paint(painter, cell, index);
+    }
+};
 } // namespace
 
 TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent)
@@ -109,6 +133,8 @@ void TFormStatistiche::CreateGrid()
     StringGrid->horizontalHeader()->setMinimumSectionSize(1);
     StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid->setItemDelegate(new TCurrentCellDelegate(StringGrid));
     StringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid->setWordWrap(false);
     StringGrid->setTabKeyNavigation(false); // Tab leaves the grid
@@ -136,6 +162,7 @@ void TFormStatistiche::FormCreate()
         StringGrid->setItem(r, 0, eliminated);
         StringGrid->setItem(r, 1, times);
     }
+    StringGrid->setCurrentCell(0, 0); // the first row selected, as the window opens
     // The record's first words for a listener, said with the window's title as it opens.
     setAccessibleDescription(
         QStringLiteral("Games won: %1, games lost: %2").arg(Stats[WonEntry]).arg(Stats[LostEntry]));

@@ -66,6 +66,7 @@ private slots:
     void openedAnewEachTime();
     void heardAsPhrases();
     void currentRowHeardLast();
+    void rowSelectedCellShown();
 };
 
 void TestStatsWindow::layout()
@@ -469,6 +470,40 @@ void TestStatsWindow::currentRowHeardLast()
         QVERIFY(focused.contains(QStringLiteral("Eliminated:"))); // the table, before its row
     });
     QAccessible::installUpdateHandler(nullptr);
+}
+
+// The current row is selected whole, so that a screen reader reads both its cells as selected,
+// while only the current cell shows the selection, as in a grid of cells. The first row is
+// selected as the window opens.
+void TestStatsWindow::rowSelectedCellShown()
+{
+    struct TStep
+    {
+        Qt::Key Key; // none: the window as it opens
+        int Row, Column;
+    };
+    const TStep steps[] = {
+        {Qt::Key_unknown, 0, 0}, {Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_Left, 1, 0}};
+    TGameDriver game;
+    WithStatisticsWindow(game, [&steps](TFormStatistiche& window) {
+        QTableWidget* grid = window.StringGrid;
+        QAccessibleTableInterface* cells =
+            QAccessible::queryAccessibleInterface(grid)->tableInterface();
+        const QColor base = grid->palette().color(QPalette::Active, QPalette::Base);
+        for (const TStep& step : steps) {
+            if (step.Key != Qt::Key_unknown)
+                QTest::keyClick(grid, step.Key);
+            const QImage shown = grid->viewport()->grab().toImage();
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 2; ++column) {
+                    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+                    const QColor colour = shown.pixelColor(cell.right() - 3, cell.center().y());
+                    const bool current = row == step.Row && column == step.Column;
+                    QCOMPARE(colour != base, current);
+                    QCOMPARE(bool(cells->cellAt(row, column)->state().selected), row == step.Row);
+                }
+        }
+    });
 }
 
 ADD_TEST_CLASS(TestStatsWindow);
