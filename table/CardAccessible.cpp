@@ -17,12 +17,13 @@ class TCardAccessible : public QAccessibleWidget
 public:
     explicit TCardAccessible(TImageVesk* card) : QAccessibleWidget(card, QAccessible::Client) {}
 
-    // A role word only where it tells something: the stock and a face-down card do something
-    // on Enter, as a button does; a face-up card is named by itself alone.
+    // A role word only where it tells something: the stock draws on Enter, as a button does; a
+    // card is named by itself alone. A card keeps its role as it turns face up: screen readers
+    // keep the role they first read of a place, and would go on calling a turned card a button.
     QAccessible::Role role() const override
     {
         const QString& face = static_cast<const TImageVesk*>(widget())->FaceTag;
-        return face == StockTag || face == FaceDownTag ? QAccessible::Button : QAccessible::Client;
+        return face == StockTag ? QAccessible::Button : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override

@@ -126,8 +126,6 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
     Contents = new THelpList;
     Tabs->addTab(Contents, QStringLiteral("Contents"));
     Tabs->addTab(CreateIndexPage(), QStringLiteral("Index"));
-    InstallAccessibleFactory<QStackedWidget, TPagesAccessible>();
-    InstallAccessibleFactory<THelpViewer, THelpWindowAccessible>();
     // The news goes through a status bar that is never shown, as the game's own does: screen
     // readers say it without a role word.
     auto* newsBar = new QStatusBar(this);
@@ -184,8 +182,13 @@ void THelpViewer::Show(const QString& helpFile, int command, int)
             OpenViewer->close();
         return;
     }
-    if (!OpenViewer)
+    if (!OpenViewer) {
+        // Before the viewer is made: Qt makes a widget's accessible interface as soon as it
+        // tells screen readers of it, its title for one, and keeps it.
+        InstallAccessibleFactory<QStackedWidget, TPagesAccessible>();
+        InstallAccessibleFactory<THelpViewer, THelpWindowAccessible>();
         OpenViewer = new THelpViewer(QApplication::activeWindow());
+    }
     OpenViewer->LoadFile(helpFile);
     OpenViewer->Tabs->setCurrentWidget(OpenViewer->Contents);
     OpenViewer->Contents->setFocus(); // the arrows go through the topics at once

@@ -119,6 +119,7 @@ private slots:
     void arrowsShowTheTopic();
     void linksFollowedByKeys_data();
     void linksFollowedByKeys();
+    void heardAsAWindow();
 };
 
 void TestHelpViewer::cleanup()
@@ -323,6 +324,20 @@ void TestHelpViewer::linksFollowedByKeys()
     QCOMPARE(QApplication::focusWidget(), text);
     for (const THeard::TEvent& event : THeard::Events())
         QVERIFY2(event.Type != QAccessible::Focus || event.Object == text, qPrintable(event.Text));
+}
+
+// The viewer is a window of its own beside the game, and its news comes out of a status bar: a
+// screen reader says neither the window's name nor a role word before each piece. Qt makes
+// the interfaces as the viewer is made, while a screen reader listens.
+void TestHelpViewer::heardAsAWindow()
+{
+    const THeard heard;
+    THelpViewer* viewer = OpenHelp();
+    QVERIFY(viewer);
+    QCOMPARE(QAccessible::queryAccessibleInterface(viewer)->role(), QAccessible::Window);
+    auto* news = viewer->findChild<TAnnouncer*>();
+    QVERIFY(news);
+    QCOMPARE(QAccessible::queryAccessibleInterface(news)->parent()->role(), QAccessible::StatusBar);
 }
 
 ADD_TEST_CLASS(TestHelpViewer);

@@ -76,10 +76,12 @@ CASES = [
     ("shift+Tab shift+Tab", r"Top of waste: Fante of clubs"),
     ("space", Then(r"Eliminated 2 of cups and Fante of clubs, 6 of 40, uncovered row 6, card 1",
                    r"Top of waste: 2 of swords")),
-    # Two face-down cards of one row, told apart; Enter turns one.
-    ("Tab", r"Face-down card, row 6, card 1"),
+    # Two face-down cards of one row, told apart; Enter turns one, which is then named as a
+    # card face up, with no role word, as it was face down.
+    ("Tab", (r"Face-down card, row 6, card 1", "!button")),
     ("Tab", r"Face-down card, row 6, card 2"),
     ("Return", r"Turned 7 of cups"),
+    ("shift+Tab Tab", (r"7 of cups, row 6, card 2", "!button")),
     # The rest of the stock, then "Turn!".
     ("shift+Tab shift+Tab shift+Tab Return", r"Top of waste: 3 of coins"),
     ("shift+Tab Return", r"Top of waste: Cavallo of cups"),

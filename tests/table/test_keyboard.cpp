@@ -679,12 +679,13 @@ void TestKeyboard::onlyPlacesAreFocusable()
     QVERIFY(!focusable(game.Waste(1)));
     QVERIFY(focusable(game.Slot(7, 1)));
     QVERIFY(!focusable(game.Slot(6, 1)));
-    // A role word only where Enter does something of its own: draw, or turn the card.
+    // A role word only for the stock, which draws on Enter. A face-down card has a card's
+    // role too: screen readers keep the role first read, and would call it a button when up.
     const auto role = [](QWidget* card) {
         return QAccessible::queryAccessibleInterface(card)->role();
     };
     QCOMPARE(role(game.Stock()), QAccessible::Button);
-    QCOMPARE(role(game.Slot(6, 1)), QAccessible::Button);
+    QCOMPARE(role(game.Slot(6, 1)), QAccessible::Client);
     QCOMPARE(role(game.Slot(7, 1)), QAccessible::Client);
     QCOMPARE(role(game.Waste(2)), QAccessible::Client);
 }
