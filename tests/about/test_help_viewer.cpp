@@ -327,8 +327,7 @@ void TestHelpViewer::linksFollowedByKeys()
 }
 
 // The viewer is a window of its own beside the game, and its news comes out of a status bar: a
-// screen reader says neither the window's name nor a role word before each piece. Qt makes
-// the interfaces as the viewer is made, while a screen reader listens.
+// screen reader says neither the window's name nor a role word before each piece.
 void TestHelpViewer::heardAsAWindow()
 {
     const THeard heard;
