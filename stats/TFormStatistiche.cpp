@@ -127,6 +127,9 @@ void TFormStatistiche::CreateGrid()
     StringGrid->setGeometry(39, 120, 180, 327);
     StringGrid->horizontalHeader()->hide();
     StringGrid->verticalHeader()->hide();
+    // No heading text either: screen readers read a hidden header's numbers as column headers.
+    StringGrid->setHorizontalHeaderLabels({QString(), QString()});
+    StringGrid->setVerticalHeaderLabels(QStringList(GridRows, QString()));
     StringGrid->verticalHeader()->setMinimumSectionSize(1);
     StringGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid->verticalHeader()->setDefaultSectionSize(RowHeight);

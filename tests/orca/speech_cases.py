@@ -98,6 +98,7 @@ CASES = [
     # row reads as a phrase, and each field is reached by Tab and named by its caption.
     ("F3", r"Statistics dialog.*Games won: 0, games lost: 0.*40 eliminated, \| none"),
     ("Down", r"39 eliminated, \| none"),
+    ("Right", (r"none", "!header")),
     ("Tab", r"Games won: read only text\. \| 0"),
     ("Tab", r"Games lost: read only text\. \| 0"),
     # Back on the table, its current row.
