@@ -5,6 +5,7 @@
 
 #include "ApplicationTitle.h"
 #include "GameState.h"
+#include "IoError.h"
 #include "Random.h"
 #include "Seams.h"
 #include "ShellHelpers.h"
@@ -14,6 +15,7 @@
 #include "THelpViewer.h"
 #include "TKeyboardPlay.h"
 #include "TStatusBar.h"
+#include "TerminationSignals.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -102,8 +104,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         return event->ignore();
     bool CanClose = true;
     FormCloseQuery(CanClose);
-    m_closed = CanClose;
-    event->setAccepted(CanClose);
+    // The session's end closes after one save attempt, saved or not.
+    m_closed = CanClose || TerminationRequested(this);
+    event->setAccepted(m_closed);
 }
 
 // StockList and PoolList live as long as the window: a close can be refused (a failed
@@ -114,9 +117,14 @@ void TForm1::FormCloseQuery(bool& CanClose)
     // write the window stays open, and the next close counts the same game just once.
     TStats record = Stats;
     AddLostGame(record, NoGame, Won, EliminatedCount);
-    CanClose = SaveStats(StartDir, record);
+    const QString error = SaveStats(StartDir, record);
+    CanClose = error.isEmpty();
     if (CanClose)
         Stats = record;
+    else if (TerminationRequested(this))
+        qWarning("%s", qPrintable(error)); // no one may be there to answer a message box
+    else
+        ShowIoError(error);
 }
 
 void TForm1::Esci1Click()

@@ -17,6 +17,37 @@ namespace {
 // read, so a save must not replace them with this run's.
 bool KeepStatsFile = false;
 
+// The record as this run last read it from the file or wrote it there (zeros after a reset):
+// what Stats holds beyond it was counted by this run.
+TStats LoadedStats{};
+
+// What the file holds now, with what this run counted since it last read or wrote the file
+// added: another copy of the game may have saved in between.
+TStats Merged(const TStats& current, const TStats& record)
+{
+    TStats merged;
+    for (std::size_t i = 0; i < merged.size(); ++i)
+        merged[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(current[i]) +
+                                              static_cast<std::uint32_t>(record[i]) -
+                                              static_cast<std::uint32_t>(LoadedStats[i]));
+    return merged;
+}
+
+// The record to write over the file as it is now; a file that cannot be read is replaced
+// with this run's record as it stands.
+TStats RecordToWrite(const TFileRead& current, const TStats& record)
+{
+    switch (current.Open) {
+    case TOpenResult::Opened:
+        return current.Error == 0 ? Merged(StatsFromBytes(current.Bytes), record) : record;
+    case TOpenResult::Missing:
+        return Merged(TStats{}, record);
+    case TOpenResult::Failed:
+        break;
+    }
+    return record;
+}
+
 // One more, wrapping from the largest value to the smallest as the file's integers do,
 // without a signed overflow.
 void AddOne(std::int32_t& entry)
@@ -78,31 +109,39 @@ void AddWonGame(TStats& record, int eliminatedCount)
 void LoadStats(const QString& startDir)
 {
     Stats.fill(0);
+    LoadedStats.fill(0);
     const TFileRead read = ReadFileStart(StatsPath(startDir), StatsFileSize);
     KeepStatsFile = read.Open == TOpenResult::Failed;
     if (read.Open != TOpenResult::Opened)
         return;
-    Stats = StatsFromBytes(read.Bytes);
+    Stats = LoadedStats = StatsFromBytes(read.Bytes);
     if (read.Error != 0)
         ShowIoError(IoErrorText(read.Error));
     else if (read.Bytes.size() < StatsFileSize)
         ShowIoError(ReadBeyondEndText());
 }
 
-bool SaveStats(const QString& startDir, const TStats& record)
+QString SaveStats(const QString& startDir, TStats& record)
 {
     if (KeepStatsFile)
-        return true;
-    const TFileWrite write = ReplaceFile(StatsPath(startDir), StatsToBytes(record));
-    if (write.Result != TReplaceResult::WriteFailed)
-        return true;
-    ShowIoError(IoErrorText(write.Error));
-    return false;
+        return {};
+    TStats written = record;
+    const TFileWrite write =
+        UpdateFile(StatsPath(startDir), StatsFileSize, [&](const TFileRead& current) {
+            written = RecordToWrite(current, record);
+            return StatsToBytes(written);
+        });
+    if (write.Result == TReplaceResult::WriteFailed)
+        return IoErrorText(write.Error);
+    if (write.Result == TReplaceResult::Replaced)
+        record = LoadedStats = written;
+    return {};
 }
 
 void ResetStats(const QString& startDir)
 {
     Stats.fill(0);
+    LoadedStats.fill(0); // from now on: what another copy counted before stays cleared too
     const QFileInfo file(StatsPath(startDir));
     // Removing a link would leave the file it leads to with the old figures, and the next save
     // would start a second record here: the link stays, and its file holds the cleared record.

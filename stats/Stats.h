@@ -46,10 +46,12 @@ void AddWonGame(TStats& record, int eliminatedCount);
 // Fills Stats from the file, or with zeros when there is none or it cannot be opened; a
 // file shorter than the record, or a failed read, is reported in the error box.
 void LoadStats(const QString& startDir);
-// Replaces the file with the record. False when the write failed (the error has been
-// shown): the file then still holds the earlier record. A file that cannot be written, or one
-// that was there at start but could not be opened, is left alone without a message.
-bool SaveStats(const QString& startDir, const TStats& record = Stats);
+// Replaces the file with the record, adding what another copy of the game saved since this
+// run read the file: the file gets what it holds now plus what this run counted, and `record`
+// becomes what was written. Gives the error text of a failed write, or nothing: after a
+// failure the file still holds the earlier record. A file that cannot be written, or one that
+// was there at start but could not be opened, is left alone without a message.
+QString SaveStats(const QString& startDir, TStats& record = Stats);
 // Clears Stats and deletes the file; a link to the file stays, and the file it leads to is
-// cleared instead.
+// cleared instead. Later saves of this run count from the reset on.
 void ResetStats(const QString& startDir);

@@ -11,13 +11,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <optional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+
+bool UnnamedNewFiles = true;
 
 namespace {
 
@@ -41,6 +45,53 @@ int ReadUpTo(int fd, QByteArray& bytes, int size)
     return error;
 }
 
+QByteArray FolderOf(const QByteArray& path)
+{
+    return QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+}
+
+// While it lives, a write beyond the process's file size limit fails with "file too large"
+// instead of killing the program half way through the save.
+class TFileSizeSignalIgnored
+{
+public:
+    TFileSizeSignalIgnored()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &m_old);
+    }
+    ~TFileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &m_old, nullptr); }
+    TFileSizeSignalIgnored(const TFileSizeSignalIgnored&) = delete;
+    TFileSizeSignalIgnored& operator=(const TFileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction m_old = {};
+};
+
+// The lock that copies of the game take on the record's folder for the whole of a save, from
+// reading the record again to the rename; none where the folder cannot be opened.
+class TFolderLock
+{
+public:
+    explicit TFolderLock(const QByteArray& path)
+        : m_fd(::open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0 && errno == EINTR)
+            ;
+    }
+    ~TFolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 bool CanOpenForWriting(const QByteArray& path)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -59,61 +110,137 @@ bool CanReplaceWhole(const QByteArray& path, const struct stat& existing)
     return existing.st_nlink == 1 && existing.st_uid == ::geteuid() && CanOpenForWriting(path);
 }
 
+// Where a whole record already lies, writing over it needs no room the disk lacks.
+bool HoldsWholeRecord(const struct stat* existing, qsizetype size)
+{
+    return existing && existing->st_size >= size;
+}
+
+bool NoRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// A write that the process's file size limit would cut short fails before it begins: written
+// in place, its first part would otherwise lie over the old record until it is put back.
+int CheckSizeLimit(qsizetype size)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 0;
+    return rlim_t(size) <= limit.rlim_cur ? 0 : EFBIG;
+}
+
+// ---- Extended attributes (access lists, security labels, the user's own)
+
 using TAttributes = std::map<QByteArray, QByteArray>;
 
-// A file's extended attributes (access lists, security labels, the user's own) by name;
-// nothing when they cannot all be read.
-std::optional<TAttributes> AttributesOf(const QByteArray& path)
+// A file's extended attributes by name, through `list` and `get` (the calls on a path or on
+// an open file); nothing when they cannot all be read.
+template <typename List, typename Get> std::optional<TAttributes> ReadAttributes(List list, Get get)
 {
     TAttributes attributes;
-    const ssize_t size = ::llistxattr(path.constData(), nullptr, 0);
+    const ssize_t size = list(nullptr, 0);
     if (size <= 0)
         return size == 0 || errno == ENOTSUP ? std::optional(attributes) : std::nullopt;
     QByteArray names(size, '\0');
-    if (::llistxattr(path.constData(), names.data(), size_t(size)) != size)
+    if (list(names.data(), size_t(size)) != size)
         return std::nullopt;
     for (const QByteArray& name : names.split('\0')) {
         if (name.isEmpty())
             continue;
-        const ssize_t length = ::lgetxattr(path.constData(), name.constData(), nullptr, 0);
+        const ssize_t length = get(name.constData(), nullptr, 0);
         if (length < 0)
             return std::nullopt;
         QByteArray value(length, '\0');
-        if (::lgetxattr(path.constData(), name.constData(), value.data(), size_t(length)) != length)
+        if (get(name.constData(), value.data(), size_t(length)) != length)
             return std::nullopt;
         attributes[name] = value;
     }
     return attributes;
 }
 
-// The names the save gives its new files beside `path`: a dot, the file's name, a dot and up
-// to six letters or digits. A save that is killed before its rename leaves one behind.
-QString TemporaryPrefix(const QFileInfo& info)
+std::optional<TAttributes> AttributesOf(const QByteArray& path)
 {
-    return QLatin1Char('.') + info.fileName() + QLatin1Char('.');
+    const char* file = path.constData();
+    return ReadAttributes(
+        [file](char* names, size_t size) { return ::llistxattr(file, names, size); },
+        [file](const char* name, void* value, size_t size) {
+            return ::lgetxattr(file, name, value, size);
+        });
 }
 
-bool IsTemporaryName(const QString& name, const QString& prefix)
+std::optional<TAttributes> AttributesOf(int fd)
 {
-    const qsizetype tail = name.size() - prefix.size();
-    if (!name.startsWith(prefix) || tail < 1 || tail > 6)
+    return ReadAttributes([fd](char* names, size_t size) { return ::flistxattr(fd, names, size); },
+                          [fd](const char* name, void* value, size_t size) {
+                              return ::fgetxattr(fd, name, value, size);
+                          });
+}
+
+// Gives the new file the extended attributes of `existing` and no others; false when they end
+// up different.
+bool CopyAttributes(int fd, const QByteArray& existing)
+{
+    const auto wanted = AttributesOf(existing), present = AttributesOf(fd);
+    if (!wanted || !present)
+        return false;
+    for (const auto& [name, value] : *present)
+        if (!wanted->contains(name))
+            ::fremovexattr(fd, name.constData());
+    for (const auto& [name, value] : *wanted)
+        if (!present->contains(name) || present->at(name) != value)
+            ::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0);
+    const auto copied = AttributesOf(fd);
+    return copied && *copied == *wanted;
+}
+
+// ---- The new file of a save
+//
+// It has no name until it is whole where the file system allows (O_TMPFILE), and then, or
+// from the start elsewhere, a name of the save's own: a dot, the record's name, the tag below
+// and eight letters or digits. No one else names a file so, and a save that is killed before
+// its rename can leave one behind; the next save removes it.
+
+constexpr char NewFileTag[] = ".ombrisarivodozo-save-";
+constexpr int NewFileTailSize = 8;
+
+QString NewFilePrefix(const QFileInfo& info)
+{
+    return QLatin1Char('.') + info.fileName() + QLatin1String(NewFileTag);
+}
+
+bool IsNewFileName(const QString& name, const QString& prefix)
+{
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + NewFileTailSize)
         return false;
     return std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
     });
 }
 
-// Removes the new files of saves that never got to their rename: only regular files of ours
-// with one name, no larger than a save writes, and not held by a save that is running now.
+QByteArray NewFileName(const QByteArray& path)
+{
+    static constexpr char Letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const QFileInfo info(QFile::decodeName(path));
+    QString name = info.absolutePath() + QLatin1Char('/') + NewFilePrefix(info);
+    for (int i = 0; i < NewFileTailSize; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::system()->bounded(36)]);
+    return QFile::encodeName(name);
+}
+
+// Removes the new files of saves that never got to their rename: only names of the save's
+// own form, regular files of ours with one name, no larger than a save writes, and not held
+// by a save that is running now.
 void RemoveLeftovers(const QByteArray& path, qsizetype size)
 {
     const QFileInfo info(QFile::decodeName(path));
-    const QString prefix = TemporaryPrefix(info);
+    const QString prefix = NewFilePrefix(info);
     const QDir folder = info.absoluteDir();
     const QStringList names = folder.entryList(QStringList{prefix + QLatin1Char('*')},
                                                QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (!IsTemporaryName(name, prefix))
+        if (!IsNewFileName(name, prefix))
             continue;
         const QByteArray leftover = QFile::encodeName(folder.filePath(name));
         const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -129,90 +256,123 @@ void RemoveLeftovers(const QByteArray& path, qsizetype size)
     }
 }
 
-// A new file beside `path` with a name no one uses, made as a plain create would make it with
-// `mode`, and locked while the save uses it; -1 when the folder takes no new file.
-int CreateBeside(const QByteArray& path, mode_t mode, QByteArray& name)
+struct TNewFile
 {
-    static constexpr char Letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const QFileInfo info(QFile::decodeName(path));
-    const QString stem = info.absolutePath() + QLatin1Char('/') + TemporaryPrefix(info);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        QString tail;
-        for (int i = 0; i < 6; ++i)
-            tail += QLatin1Char(Letters[QRandomGenerator::system()->bounded(36)]);
-        name = QFile::encodeName(stem + tail);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            ::flock(fd, LOCK_EX);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    int Fd = -1;
+    QByteArray Name; // empty while the file has none
+};
+
+// A file with no name is named through the process's own view of its open files.
+bool CanNameUnnamedFiles()
+{
+    return UnnamedNewFiles && ::access("/proc/self/fd", X_OK) == 0;
 }
 
-// Gives the new file the extended attributes of `existing` (access lists, the user's own, ...)
-// and no others; false when they end up different.
-bool CopyAttributes(const QByteArray& made, const QByteArray& existing)
+// Makes the new file beside `path` as a plain create would make it with `mode`: without a
+// name where the file system can, under a name of the save's form elsewhere. It is locked
+// while the save uses it, so that a save running beside never takes it for a leftover. Fd is
+// -1 when the folder takes no new file.
+TNewFile MakeNewFile(const QByteArray& path, mode_t mode)
 {
-    const auto wanted = AttributesOf(existing), present = AttributesOf(made);
-    if (!wanted || !present)
-        return false;
-    for (const auto& [name, value] : *present)
-        if (!wanted->contains(name))
-            ::lremovexattr(made.constData(), name.constData());
-    for (const auto& [name, value] : *wanted)
-        if (!present->contains(name) || present->at(name) != value)
-            ::lsetxattr(made.constData(), name.constData(), value.constData(), size_t(value.size()),
-                        0);
-    const auto copied = AttributesOf(made);
-    return copied && *copied == *wanted;
+    TNewFile made;
+    if (CanNameUnnamedFiles()) {
+        made.Fd = ::open(FolderOf(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        // Only a file system without unnamed files sends the save to the named way.
+        if (made.Fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return made;
+    }
+    for (int attempt = 0; made.Fd < 0 && attempt < 16; ++attempt) {
+        made.Name = NewFileName(path);
+        made.Fd = ::open(made.Name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (made.Fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (made.Fd >= 0)
+        ::flock(made.Fd, LOCK_EX);
+    return made;
+}
+
+// Gives a whole new file its name of the save's form; 0 or the system's error code.
+int NameNewFile(TNewFile& made, const QByteArray& path)
+{
+    if (!made.Name.isEmpty())
+        return 0;
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(made.Fd);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray name = NewFileName(path);
+        if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            made.Name = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+void DiscardNewFile(const TNewFile& made)
+{
+    ::close(made.Fd);
+    if (!made.Name.isEmpty())
+        ::unlink(made.Name.constData());
 }
 
 // Gives the new file the group, mode and extended attributes of the one it replaces; false
 // when the system leaves the owner, the group, the mode or an attribute different.
-bool MakeLike(int fd, const QByteArray& made, const QByteArray& path, const struct stat& existing)
+bool MakeLike(int fd, const QByteArray& path, const struct stat& existing)
 {
     struct stat info;
     if (::fstat(fd, &info) != 0)
         return false;
     if (info.st_gid != existing.st_gid && ::fchown(fd, uid_t(-1), existing.st_gid) != 0)
         return false;
-    if (::fchmod(fd, existing.st_mode & 07777) != 0 || !CopyAttributes(made, path) ||
+    if (::fchmod(fd, existing.st_mode & 07777) != 0 || !CopyAttributes(fd, path) ||
         ::fstat(fd, &info) != 0)
         return false;
     return info.st_uid == existing.st_uid && info.st_gid == existing.st_gid &&
            (info.st_mode & 07777) == (existing.st_mode & 07777);
 }
 
-// Flushes and closes a written file; 0 or the system's error code.
-int SyncAndClose(int fd, int error)
+// Writes all of `bytes` to the disk itself; 0 or the system's error code.
+int WriteAndSync(int fd, QByteArrayView bytes)
 {
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
+    if (const int error = WriteAll(fd, bytes); error != 0)
+        return error;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 void SyncFolder(const QByteArray& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// Opens the file to be written in place, for reading too where the system allows it, so that
-// a failed write can put back what it changed.
-int OpenInPlace(const QByteArray& path)
+// ---- Writing in place
+
+// Opens an existing file to be written in place, never creating one, and for reading too
+// where the system allows it, so that a failed write can put back what it changed.
+int OpenExisting(const QByteArray& path)
 {
     // Not blocking: a pipe at the end of a link must not hang the close.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0 || errno != EACCES)
         return fd;
-    return ::open(path.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    return ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Why an existing file could not be opened for writing: NotCreated when its own permissions
+// forbid it (a read-only file, no access, a read-only file system) or it is gone; the
+// system's refusal of a file whose permissions allow the write is a failed write.
+TFileWrite NotOpened(const QByteArray& path, int error)
+{
+    const bool permitted = ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0;
+    if (permitted && (error == EACCES || error == EPERM))
+        return {TReplaceResult::WriteFailed, error};
+    return {TReplaceResult::NotCreated};
 }
 
 // Writes the file where it is, keeping its name, owner, mode and links. The new bytes go over
@@ -222,9 +382,9 @@ int OpenInPlace(const QByteArray& path)
 // bytes back.
 TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
 {
-    const int fd = OpenInPlace(path);
+    const int fd = OpenExisting(path);
     if (fd < 0)
-        return {TReplaceResult::NotCreated};
+        return NotOpened(path, errno);
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -233,7 +393,9 @@ TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
     QByteArray old;
     ReadUpTo(fd, old, int(bytes.size())); // nothing where the file cannot be read
     qsizetype written = 0;
-    int error = ::lseek(fd, 0, SEEK_SET) == 0 ? WriteAll(fd, bytes, &written) : errno;
+    int error = CheckSizeLimit(bytes.size());
+    if (error == 0)
+        error = ::lseek(fd, 0, SEEK_SET) == 0 ? WriteAll(fd, bytes, &written) : errno;
     if (error != 0 && written > 0) {
         ::pwrite(fd, old.constData(), size_t(std::min(written, old.size())), 0);
         if (written > info.st_size)
@@ -241,48 +403,104 @@ TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
     } else if (error == 0 && info.st_size > bytes.size() && ::ftruncate(fd, bytes.size()) != 0) {
         error = errno;
     }
-    if (const int closing = SyncAndClose(fd, error); closing != 0)
-        return {TReplaceResult::WriteFailed, closing};
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        return {TReplaceResult::WriteFailed, error};
     return {TReplaceResult::Replaced};
 }
 
-// Writes the new contents beside the file and renames them into place, so that the file is
-// either as it was or whole. Where the new file cannot be made, or not made like the
-// `existing` one (owner, group, mode, extended attributes), or not put in its place, the file
+// ---- Replacing whole
+
+// Writes the new contents to a new file beside the record and renames it into place, so that
+// the record is either as it was or whole. The new file is made like the `existing` one
+// (owner, group, mode, extended attributes); where it cannot be, where the folder takes no
+// new file or no rename, and where the disk has no room for a second copy, an existing record
 // is written in place instead.
 TFileWrite ReplaceWhole(const QByteArray& path, QByteArrayView bytes, const struct stat* existing)
 {
-    QByteArray temporary;
-    const int fd = CreateBeside(path, existing ? 0600 : 0666, temporary);
-    if (fd < 0)
-        return WriteInPlace(path, bytes);
-    if (existing && !MakeLike(fd, temporary, path, *existing)) {
-        ::close(fd);
-        ::unlink(temporary.constData());
+    TNewFile made = MakeNewFile(path, existing ? 0600 : 0666);
+    if (made.Fd < 0)
+        return existing ? WriteInPlace(path, bytes) : TFileWrite{TReplaceResult::NotCreated};
+    if (existing && !MakeLike(made.Fd, path, *existing)) {
+        DiscardNewFile(made);
         return WriteInPlace(path, bytes);
     }
-    if (const int error = SyncAndClose(fd, WriteAll(fd, bytes)); error != 0) {
-        ::unlink(temporary.constData());
+    int error = WriteAndSync(made.Fd, bytes);
+    if (error == 0)
+        error = NameNewFile(made, path);
+    if (error != 0) {
+        DiscardNewFile(made);
+        if (NoRoom(error) && HoldsWholeRecord(existing, bytes.size()))
+            return WriteInPlace(path, bytes);
         return {TReplaceResult::WriteFailed, error};
     }
-    if (::rename(temporary.constData(), path.constData()) != 0) {
-        ::unlink(temporary.constData());
-        return WriteInPlace(path, bytes);
+    if (::rename(made.Name.constData(), path.constData()) != 0) {
+        DiscardNewFile(made);
+        return existing ? WriteInPlace(path, bytes) : TFileWrite{TReplaceResult::NotCreated};
     }
+    ::close(made.Fd);
     SyncFolder(path);
     return {TReplaceResult::Replaced};
 }
 
+// ---- Links
+
+// The system's rule on links in shared folders (fs.protected_symlinks): a link in a sticky
+// folder that everyone may write to is followed only for its owner or the folder's.
+bool SystemFollows(const QByteArray& link, const struct stat& info)
+{
+    struct stat folder;
+    if (::stat(FolderOf(link).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    if (!shared || info.st_uid == ::geteuid() || info.st_uid == folder.st_uid)
+        return true;
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    return setting.open(QIODevice::ReadOnly) && setting.read(1) == "0";
+}
+
+// The name that a link, or a chain of links, leads to where nothing is there yet, followed as
+// the system follows links; empty when there is a file after all, or the system would not
+// follow the chain.
+QByteArray MissingTarget(QByteArray link)
+{
+    for (int hop = 0; hop < 40; ++hop) { // the system's own limit on links in a row
+        struct stat info;
+        if (::lstat(link.constData(), &info) != 0)
+            return errno == ENOENT ? link : QByteArray();
+        if (!S_ISLNK(info.st_mode) || !SystemFollows(link, info))
+            return {};
+        QByteArray to(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(link.constData(), to.data(), size_t(to.size()));
+        if (size <= 0 || size >= to.size())
+            return {};
+        to.truncate(size);
+        link = to.startsWith('/') ? to : FolderOf(link) + '/' + to;
+    }
+    return {};
+}
+
 // A link keeps leading to the file: the file it leads to is replaced beside itself, where that
-// leaves it as others know it, and written in place through the link elsewhere. The link is
-// followed by the system first, so that its rules on following links hold here too.
+// leaves it as others know it, and written in place through the link elsewhere; a file that
+// is not there yet is made whole before it takes its name. The link is followed by the system
+// first, so that its rules on following links hold here too.
 TFileWrite ReplaceLinked(const QByteArray& link, QByteArrayView bytes)
 {
     struct stat followed, target;
     char resolved[PATH_MAX];
-    if (::stat(link.constData(), &followed) != 0 || !S_ISREG(followed.st_mode) ||
-        !::realpath(link.constData(), resolved) || ::lstat(resolved, &target) != 0 ||
-        target.st_dev != followed.st_dev || target.st_ino != followed.st_ino)
+    if (::stat(link.constData(), &followed) != 0) {
+        const QByteArray missing = errno == ENOENT ? MissingTarget(link) : QByteArray();
+        if (missing.isEmpty())
+            return {TReplaceResult::NotCreated};
+        RemoveLeftovers(missing, bytes.size());
+        return ReplaceWhole(missing, bytes, nullptr);
+    }
+    if (!S_ISREG(followed.st_mode) || !::realpath(link.constData(), resolved) ||
+        ::lstat(resolved, &target) != 0 || target.st_dev != followed.st_dev ||
+        target.st_ino != followed.st_ino)
         return WriteInPlace(link, bytes);
     RemoveLeftovers(resolved, bytes.size());
     if (!CanReplaceWhole(resolved, target))
@@ -317,6 +535,7 @@ TFileRead ReadFileStart(const QString& path, int size)
 
 TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
 {
+    const TFileSizeSignalIgnored sizeLimitFails;
     const QByteArray name = QFile::encodeName(path);
     RemoveLeftovers(name, bytes.size());
     struct stat existing;
@@ -329,6 +548,13 @@ TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
     if (!CanReplaceWhole(name, existing))
         return WriteInPlace(name, bytes);
     return ReplaceWhole(name, bytes, &existing);
+}
+
+TFileWrite UpdateFile(const QString& path, int size,
+                      const std::function<QByteArray(const TFileRead& current)>& update)
+{
+    const TFolderLock lock(QFile::encodeName(path));
+    return ReplaceFile(path, update(ReadFileStart(path, size)));
 }
 
 int WriteAll(int fd, QByteArrayView bytes, qsizetype* written)

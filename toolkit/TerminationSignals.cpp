@@ -16,6 +16,7 @@ namespace {
 
 int SignalPipe[2] = {-1, -1};
 QPointer<QWidget> Target;
+QPointer<QWidget> Terminated; // the window the session has asked to close
 
 // Only an async-signal-safe write happens in the handler; the close waits for the event loop.
 void OnTerminationSignal(int)
@@ -28,6 +29,7 @@ void CloseTarget()
 {
     char byte;
     [[maybe_unused]] const ssize_t got = read(SignalPipe[1], &byte, 1);
+    Terminated = Target;
     if (Target)
         Target->close();
 }
@@ -40,7 +42,10 @@ void CloseOnTermination(QWidget* window)
 #if QT_CONFIG(sessionmanager)
     // The desktop's session manager asks a program to save its data before log-off.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window,
-                     [window](QSessionManager&) { window->close(); });
+                     [window](QSessionManager&) {
+                         Terminated = window;
+                         window->close();
+                     });
 #endif
     if (SignalPipe[0] >= 0)
         return;
@@ -54,4 +59,9 @@ void CloseOnTermination(QWidget* window)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
+}
+
+bool TerminationRequested(const QWidget* window)
+{
+    return window && Terminated == window;
 }

@@ -9,3 +9,7 @@
 class QWidget;
 
 void CloseOnTermination(QWidget* window);
+
+// True once the session has asked the program to end by closing `window`: the close then ends
+// it whatever the close handling meets, as no one may be there to answer.
+bool TerminationRequested(const QWidget* window);

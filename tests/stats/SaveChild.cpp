@@ -1,13 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A save run alone, for the test that kills it: writes the record given in hex to the
-// statistics file of the folder given, as the close does; with a user and a group id, as that
-// user. With --traced it first stops for the test, which then follows it one system call at a
-// time.
-//   save_child FOLDER RECORD-HEX [--traced] [--as UID GID]
+// A run of the game's statistics alone, for the tests that kill a save or run two at once:
+// reads the record from the folder given, counts one lost game with K cards eliminated, and
+// saves, as a start and a close do.
+//   save_child FOLDER [--lost K] [--as UID GID] [--meanwhile RECORD-HEX] [--limit BYTES]
+//              [--named] [--wait] [--traced]
+// --as: as that user (the superuser only). --meanwhile: before the save, the file is written
+// as another copy's save would write it. --limit: the save meets that file size limit.
+// --named: the save's new files get names from the start. --wait: the save waits for a byte
+// or the end of its input. --traced: the save first stops for the test, which then follows it
+// one system call at a time.
 #include "Seams.h"
 #include "Stats.h"
+#include "StatsFile.h"
 
 #include <QFile>
 
@@ -16,7 +22,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -25,31 +33,83 @@ bool TakeIds(const char* user, const char* group)
 {
     const uid_t uid = uid_t(std::strtoul(user, nullptr, 10));
     const gid_t gid = gid_t(std::strtoul(group, nullptr, 10));
+    // Still open to the test's reading of its memory, as a process that never changed ids is.
     return ::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
-           ::setresuid(uid, uid, uid) == 0;
+           ::setresuid(uid, uid, uid) == 0 && ::prctl(PR_SET_DUMPABLE, 1) == 0;
+}
+
+rlimit NoSizeLimit{};
+
+bool LimitFileSize(const char* bytes)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &NoSizeLimit);
+    limit = NoSizeLimit;
+    limit.rlim_cur = rlim_t(std::strtoul(bytes, nullptr, 10));
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+struct TOptions
+{
+    int Lost = 9;
+    QByteArray Meanwhile;
+    const char* Limit = nullptr;
+    bool Wait = false;
+    bool Traced = false;
+};
+
+bool ReadOptions(int argc, char** argv, TOptions& options)
+{
+    for (int i = 2; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--lost") == 0 && hasValue)
+            options.Lost = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--as") == 0 && i + 2 < argc &&
+                 TakeIds(argv[i + 1], argv[i + 2]))
+            i += 2;
+        else if (std::strcmp(argv[i], "--meanwhile") == 0 && hasValue)
+            options.Meanwhile = QByteArray::fromHex(argv[++i]);
+        else if (std::strcmp(argv[i], "--limit") == 0 && hasValue)
+            options.Limit = argv[++i];
+        else if (std::strcmp(argv[i], "--named") == 0)
+            UnnamedNewFiles = false;
+        else if (std::strcmp(argv[i], "--wait") == 0)
+            options.Wait = true;
+        else if (std::strcmp(argv[i], "--traced") == 0)
+            options.Traced = true;
+        else
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    TOptions options;
+    if (argc < 2 || !ReadOptions(argc, argv, options))
         return 2;
     Seams::ErrorBox = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     const QString folder = QFile::decodeName(argv[1]);
-    const TStats record = StatsFromBytes(QByteArray::fromHex(argv[2]));
-    bool traced = false;
-    for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--traced") == 0)
-            traced = true;
-        else if (std::strcmp(argv[i], "--as") == 0 && i + 2 < argc &&
-                 TakeIds(argv[i + 1], argv[i + 2]))
-            i += 2;
-        else
-            return 2;
-    }
-    if (traced && (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || ::raise(SIGSTOP) != 0))
+    LoadStats(folder);
+    AddLostGame(Stats, false, false, options.Lost);
+    if (!options.Meanwhile.isEmpty() &&
+        ReplaceFile(StatsPath(folder), options.Meanwhile).Result != TReplaceResult::Replaced)
+        return 4;
+    char go;
+    if (options.Wait && ::read(STDIN_FILENO, &go, 1) < 0)
+        return 5;
+    if (options.Limit && !LimitFileSize(options.Limit))
+        return 6;
+    if (options.Traced &&
+        (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || ::raise(SIGSTOP) != 0))
         return 3;
     // Straight out after the save: nothing else of the process comes between the test and it.
-    ::_exit(SaveStats(folder, record) ? 0 : 1);
+    const QString error = SaveStats(folder);
+    if (options.Limit) // the limit was the save's: the message may go to a file of any size
+        ::setrlimit(RLIMIT_FSIZE, &NoSizeLimit);
+    if (!error.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    ::_exit(error.isEmpty() ? 0 : 1);
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 TStats RecordOf(std::initializer_list<std::pair<int, std::int32_t>> entries)
 {
@@ -158,6 +159,28 @@ TFolderMode::TFolderMode(const QString& folder, mode_t mode) : m_folder(QFile::e
 TFolderMode::~TFolderMode()
 {
     ::chmod(m_folder.constData(), 0700);
+}
+
+// Runs the save child for `folder` as the player, with `options`; its pid, after an exec.
+pid_t StartSave(const QString& folder, QStringList options, int input)
+{
+    if (CanActAsOthers())
+        options << "--as" << QString::number(PlayerUid()) << QString::number(PlayerGid());
+    QList<QByteArray> arguments{SAVE_CHILD, QFile::encodeName(folder)};
+    for (const QString& option : options)
+        arguments << option.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (input >= 0)
+            ::dup2(input, STDIN_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return pid;
 }
 
 std::unique_ptr<QProcess> RunProgramFrom(const QString& path)

@@ -104,6 +104,10 @@ private:
 // An extended attribute of the user's namespace, as file managers and browsers set them.
 inline constexpr char Attribute[] = "user.ombrisa.test";
 
+// Starts a run of the statistics alone in a process of its own (save_child) for the record in
+// `folder`, as the player, with `options`; `input` becomes its standard input. Its pid.
+pid_t StartSave(const QString& folder, QStringList options, int input = -1);
+
 // A copy of a small system program running from `path`: while it runs the system refuses to
 // open the file for writing, even for the superuser.
 std::unique_ptr<QProcess> RunProgramFrom(const QString& path);

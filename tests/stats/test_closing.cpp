@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Closing the main window where it can go wrong: a second close request after the window
-// has closed, and a close during a deal whose statistics write fails.
+// has closed, a close during a deal whose statistics write fails, and the session's end when
+// the write fails.
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Random.h"
@@ -30,6 +31,8 @@ private slots:
     void secondCloseCountsNothing();
     void refusedCloseDuringDeal_data();
     void refusedCloseDuringDeal();
+    void sessionEndClosesAfterAFailedSave_data();
+    void sessionEndClosesAfterAFailedSave();
 };
 
 void TestClosing::secondCloseCountsNothing_data()
@@ -139,6 +142,43 @@ void TestClosing::refusedCloseDuringDeal()
     QVERIFY(!game.Form().isVisible());
     QCOMPARE(ReadFile(StatsFileOf(game)).toHex(' '),
              StatsToBytes(PlusLost(oldGameCounted, 0)).toHex(' '));
+}
+
+void TestClosing::sessionEndClosesAfterAFailedSave_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The session's end cannot wait for a player to answer: when the save fails, the error is
+// logged instead of shown, and the window closes all the same, after one save attempt.
+void TestClosing::sessionEndClosesAfterAFailedSave()
+{
+    QFETCH(int, signal);
+    TGameDriver game;
+    TForm1& form = game.Form();
+    CloseOnTermination(&form);
+    PlayTo(game, 3);
+    TErrorLog errors;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("I/O error %1").arg(EFBIG)));
+    {
+        const TFileSizeLimit noRoom(0);
+        raise(signal);
+        QTRY_VERIFY(!form.isVisible());
+    }
+    QVERIFY(errors.Messages().isEmpty());
+    QVERIFY(FolderEntries(game.Folder()).isEmpty());
+
+    // A close of the player's own after a failed save still keeps the window open.
+    game.Start();
+    PlayTo(game, 3);
+    {
+        const TFileSizeLimit noRoom(0);
+        game.Key(Qt::Key_Escape);
+    }
+    QVERIFY(game.Form().isVisible());
+    QCOMPARE(errors.Messages(), QStringList{QStringLiteral("I/O error %1.").arg(EFBIG)});
 }
 
 ADD_TEST_CLASS(TestClosing);

@@ -4,7 +4,9 @@
 // The save killed at each of its system calls in turn, on every path it takes: a real save in
 // a process of its own, followed by this test one call at a time and killed from here. Each
 // kill must leave the old record or the new one, with the file's links, owner, mode and
-// attributes; the next save must leave no file of the killed one behind.
+// attributes, and the player's own files beside it untouched; the save never opens the record
+// to create it while it exists; the next save must leave no file of the killed one behind.
+// Then copies of the game that save at once, and what the save removes beside the record.
 #include "StatsFile.h"
 #include "StatsHelpers.h"
 #include "TestRunner.h"
@@ -18,8 +20,10 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -30,8 +34,11 @@ namespace {
 // files or to one that does not.
 enum TLink { NoLink, LinkToOpenFolder, LinkToClosedFolder };
 
+// The child counts one lost game with this many cards eliminated.
+constexpr int LostAt = 9;
 const QByteArray OldRecord = StatsToBytes(RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}}));
-const QByteArray NewRecord = StatsToBytes(RecordOf({{0, 3}, {1, 5}, {9, 4}, {11, 1}, {42, 3}}));
+// What another copy of the game saved after this one read the record.
+const QByteArray OtherCopysRecord = StatsToBytes(RecordOf({{0, 4}, {1, 4}, {9, 4}, {42, 4}}));
 
 struct TRow
 {
@@ -40,8 +47,17 @@ struct TRow
     bool SecondName = false;
     bool Attribute = false;
     bool StartFolderOpen = true;
+    bool Sticky = false; // a shared folder: sticky, open to all
     bool OtherOwner = false;
+    bool FullDisk = false; // the record's folder on a file system with no room left
+    int SizeLimit = -1;    // the save's file size limit
+    QByteArray Meanwhile;  // saved by another copy between this one's reading and saving
+    bool Named = false;    // new files named from the start
 };
+
+// The player's own files beside the record, which no save may touch.
+const QStringList PlayerFiles = {".statistiche.dat.bak", ".statistiche.dat.old",
+                                 ".statistiche.dat.txt", ".statistiche.dat.backup"};
 
 // What a kill left in the record's place.
 enum TOutcome { Absent, Old, New };
@@ -77,12 +93,51 @@ QByteArray AttributeOf(const QString& path)
     return size < 0 ? QByteArray() : QByteArray(value, size);
 }
 
+// A small file system mounted on a folder and filled, for as long as this lives: a file made
+// there gets no byte written, and an existing file can be written over.
+class TFullDisk
+{
+public:
+    explicit TFullDisk(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    }
+    ~TFullDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    void Fill() const
+    {
+        const int fd = ::open(Filler().constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const QByteArray block(4096, 'x');
+        while (fd >= 0 && ::write(fd, block.constData(), size_t(block.size())) > 0)
+            ;
+        ::close(fd);
+    }
+    void MakeRoom() const { ::unlink(Filler().constData()); }
+
+private:
+    QByteArray Filler() const { return m_folder + "/filler"; }
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
 // A start folder and another one, laid out as a row asks.
 class TRecordFolders
 {
 public:
     explicit TRecordFolders(const TRow& row) : m_row(row)
     {
+        if (row.FullDisk) {
+            m_disk.emplace(row.Link == NoLink ? Start.path() : Elsewhere.path());
+            if (!m_disk->Mounted())
+                return;
+        }
         m_start.emplace(Start.path(), 0755);
         m_elsewhere.emplace(Elsewhere.path(), 0755);
         if (!row.Old.isEmpty()) {
@@ -93,6 +148,13 @@ public:
                 ::chmod(name.constData(), row.OtherOwner ? 0666 : 0640) != 0)
                 qFatal("Cannot give the record its owner and mode");
         }
+        for (const QString& name : PlayerFiles) {
+            WriteFile(Start.filePath(name), name.toUtf8());
+            if (::chown(QFile::encodeName(Start.filePath(name)).constData(), PlayerUid(),
+                        PlayerGid()) != 0 &&
+                CanActAsOthers())
+                qFatal("Cannot give the player's files to the player");
+        }
         if (row.Link != NoLink && !QFile::link(File(), Path()))
             qFatal("Cannot link the record");
         if (row.SecondName &&
@@ -101,11 +163,20 @@ public:
             qFatal("Cannot give the record a second name");
         m_attributeKept = !row.Attribute || ::setxattr(QFile::encodeName(File()).constData(),
                                                        Attribute, "kept", 4, 0) == 0;
-        m_start.emplace(Start.path(), row.StartFolderOpen ? 0755 : 0555);
+        if (m_disk)
+            m_disk->Fill();
+        const mode_t start = row.Sticky ? 01777 : row.StartFolderOpen ? 0755 : 0555;
+        m_start.emplace(Start.path(), start);
         m_elsewhere.emplace(Elsewhere.path(), row.Link == LinkToClosedFolder ? 0555 : 0755);
     }
 
+    bool Ready() const { return !m_disk || m_disk->Mounted(); }
     bool AttributeSet() const { return m_attributeKept; }
+    void MakeRoom() const
+    {
+        if (m_disk)
+            m_disk->MakeRoom();
+    }
     QString Path() const { return Start.filePath(QStringLiteral("statistiche.dat")); }
     // Where the bytes are: behind the link, or under the record's own name.
     QString File() const
@@ -113,28 +184,89 @@ public:
         return m_row.Link == NoLink ? Path()
                                     : Elsewhere.filePath(QStringLiteral("statistiche.dat"));
     }
+    QStringList StartEntries() const
+    {
+        QStringList entries = PlayerFiles;
+        entries << QStringLiteral("statistiche.dat");
+        entries.sort();
+        return entries;
+    }
 
     QTemporaryDir Start, Elsewhere;
 
 private:
     TRow m_row;
     bool m_attributeKept = true;
+    std::optional<TFullDisk> m_disk; // unmounted before the folders go
     std::optional<TFolderMode> m_start, m_elsewhere;
 };
 
-// Runs the save in a process of its own as the player and kills it as it enters its `step`th
-// system call; false when the save ran to its end before that.
-bool KillSaveAt(const QString& folder, int step)
+QStringList Sorted(QStringList names)
 {
-    const QByteArray child = SAVE_CHILD, where = QFile::encodeName(folder);
-    const QByteArray record = NewRecord.toHex(), uid = QByteArray::number(PlayerUid()),
-                     gid = QByteArray::number(PlayerGid());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execl(child.constData(), child.constData(), where.constData(), record.constData(),
-                "--traced", "--as", uid.constData(), gid.constData(), nullptr);
-        ::_exit(127);
+    names.sort();
+    return names;
+}
+
+// How a save run by KillSaveAt ended.
+enum TEnd { Killed, Saved, Failed };
+
+struct TTracedSave
+{
+    TEnd End = Saved;
+    QStringList Created; // the names it opened with O_CREAT
+};
+
+QByteArray StringOf(pid_t pid, unsigned long long address)
+{
+    QByteArray text;
+    for (int offset = 0; offset < 4096; offset += int(sizeof(long))) {
+        errno = 0;
+        const long word = ::ptrace(PTRACE_PEEKDATA, pid, address + offset, nullptr);
+        if (errno != 0)
+            break;
+        const QByteArray bytes(reinterpret_cast<const char*>(&word), sizeof word);
+        const qsizetype end = bytes.indexOf('\0');
+        if (end >= 0)
+            return text + bytes.left(end);
+        text += bytes;
     }
+    return text;
+}
+
+// The name a system call about to run opens with O_CREAT, or nothing.
+QByteArray CreatedBy(pid_t pid)
+{
+    __ptrace_syscall_info info = {};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0 ||
+        info.op != PTRACE_SYSCALL_INFO_ENTRY)
+        return {};
+    const auto* args = info.entry.args;
+    if (info.entry.nr == SYS_openat && (args[2] & O_CREAT))
+        return StringOf(pid, args[1]);
+#ifdef SYS_open
+    if (info.entry.nr == SYS_open && (args[1] & O_CREAT))
+        return StringOf(pid, args[0]);
+#endif
+    return {};
+}
+
+QStringList ChildOptions(const TRow& row)
+{
+    QStringList options;
+    if (!row.Meanwhile.isEmpty())
+        options << "--meanwhile" << QString::fromLatin1(row.Meanwhile.toHex());
+    if (row.SizeLimit >= 0)
+        options << "--limit" << QString::number(row.SizeLimit);
+    if (row.Named)
+        options << "--named";
+    return options;
+}
+
+// Runs the save in a process of its own and kills it as it enters its `step`th system call.
+TTracedSave KillSaveAt(const QString& folder, const TRow& row, int step)
+{
+    TTracedSave save;
+    const pid_t pid = StartSave(folder, ChildOptions(row) << "--traced");
     int status = 0;
     if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status) ||
         WSTOPSIG(status) != SIGSTOP)
@@ -148,23 +280,37 @@ bool KillSaveAt(const QString& folder, int step)
         pass = 0;
         if (::waitpid(pid, &status, 0) != pid)
             qFatal("Lost the save's process");
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-                qFatal("The save failed (status %x)", status);
-            return false;
+        if (WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
+            save.End = WEXITSTATUS(status) == 0 ? Saved : Failed;
+            return save;
         }
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            qFatal("The save ended abnormally (status %x)", status);
         if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
             pass = WSTOPSIG(status); // a signal of the process's own goes on to it
             continue;
+        }
+        if (entering) {
+            if (const QByteArray created = CreatedBy(pid); !created.isEmpty())
+                save.Created << QFile::decodeName(created);
         }
         if (entering && ++entered == step) {
             ::kill(pid, SIGKILL);
             while (::waitpid(pid, &status, 0) == pid && !WIFEXITED(status) && !WIFSIGNALED(status))
                 ;
-            return true;
+            save.End = Killed;
+            return save;
         }
         entering = !entering;
     }
+}
+
+// The record the save writes: one more lost game on what the file held when it saved.
+QByteArray NewRecordOver(const QByteArray& current)
+{
+    QByteArray record = current.left(172);
+    record.append(172 - record.size(), '\0');
+    return StatsToBytes(PlusLost(StatsFromBytes(record), LostAt));
 }
 
 } // namespace
@@ -177,6 +323,7 @@ class TestSaveKills : public QObject
 private slots:
     void killAtEachStep_data();
     void killAtEachStep();
+    void copiesSavingAtOnceKeepEveryGame();
     void onlyLeftoversRemoved_data();
     void onlyLeftoversRemoved();
 };
@@ -184,27 +331,64 @@ private slots:
 void TestSaveKills::killAtEachStep_data()
 {
     QTest::addColumn<TRow>("row");
-    const TRow plain{OldRecord};
-    TRow none = plain, openLink = plain, closedLink = plain, second = plain, attribute = plain,
-         closed = plain, longer = plain, other = plain;
-    none.Old.clear();
-    openLink.Link = LinkToOpenFolder;
-    closedLink.Link = LinkToClosedFolder;
-    second.SecondName = true;
-    attribute.Attribute = true;
-    closed.StartFolderOpen = false;
-    longer.StartFolderOpen = false;
-    longer.Old = Pattern(200);
-    other.OtherOwner = true;
+    TRow plain;
+    plain.Old = OldRecord;
+    const auto with = [&](auto change) {
+        TRow row = plain;
+        change(row);
+        return row;
+    };
     QTest::newRow("a plain file of the player's") << plain;
-    QTest::newRow("no record yet") << none;
-    QTest::newRow("a link to a folder that takes new files") << openLink;
-    QTest::newRow("a link to a folder that takes none") << closedLink;
-    QTest::newRow("a second name") << second;
-    QTest::newRow("an attribute of the user's") << attribute;
-    QTest::newRow("a start folder that takes no new file") << closed;
-    QTest::newRow("a longer record, written in place") << longer;
-    QTest::newRow("another user's file, open to all") << other;
+    QTest::newRow("no record yet") << with([](TRow& r) { r.Old.clear(); });
+    QTest::newRow("a link to a folder that takes new files")
+        << with([](TRow& r) { r.Link = LinkToOpenFolder; });
+    QTest::newRow("a link to a folder that takes none")
+        << with([](TRow& r) { r.Link = LinkToClosedFolder; });
+    QTest::newRow("a second name") << with([](TRow& r) { r.SecondName = true; });
+    QTest::newRow("an attribute of the user's") << with([](TRow& r) { r.Attribute = true; });
+    QTest::newRow("a start folder that takes no new file")
+        << with([](TRow& r) { r.StartFolderOpen = false; });
+    QTest::newRow("a longer record, written in place") << with([](TRow& r) {
+        r.StartFolderOpen = false;
+        r.Old = Pattern(200);
+    });
+    QTest::newRow("another user's file, open to all") << with([](TRow& r) { r.OtherOwner = true; });
+    QTest::newRow("new files named from the start") << with([](TRow& r) { r.Named = true; });
+    QTest::newRow("new files named from the start, no record yet") << with([](TRow& r) {
+        r.Named = true;
+        r.Old.clear();
+    });
+    QTest::newRow("a full disk") << with([](TRow& r) { r.FullDisk = true; });
+    QTest::newRow("a full disk, new files named from the start") << with([](TRow& r) {
+        r.FullDisk = true;
+        r.Named = true;
+    });
+    QTest::newRow("a full disk, no record yet") << with([](TRow& r) {
+        r.FullDisk = true;
+        r.Old.clear();
+    });
+    QTest::newRow("a link to a file not there yet") << with([](TRow& r) {
+        r.Link = LinkToOpenFolder;
+        r.Old.clear();
+    });
+    QTest::newRow("a link to a file not there yet, on a full disk") << with([](TRow& r) {
+        r.Link = LinkToOpenFolder;
+        r.Old.clear();
+        r.FullDisk = true;
+    });
+    QTest::newRow("another user's file in a shared sticky folder") << with([](TRow& r) {
+        r.OtherOwner = true;
+        r.Sticky = true;
+    });
+    QTest::newRow("a file size limit below the record's size")
+        << with([](TRow& r) { r.SizeLimit = 100; });
+    QTest::newRow("a file size limit below the record's size, written in place")
+        << with([](TRow& r) {
+               r.SizeLimit = 100;
+               r.StartFolderOpen = false;
+           });
+    QTest::newRow("another copy saved meanwhile")
+        << with([](TRow& r) { r.Meanwhile = OtherCopysRecord; });
 }
 
 void TestSaveKills::killAtEachStep()
@@ -212,23 +396,31 @@ void TestSaveKills::killAtEachStep()
     QFETCH(TRow, row);
     if (row.OtherOwner && !CanActAsOthers())
         QSKIP("Only the superuser can give a file to another user");
+    const QByteArray before = row.Meanwhile.isEmpty() ? row.Old : row.Meanwhile;
+    const QByteArray expected = NewRecordOver(before);
+    const bool saves =
+        !(row.SizeLimit >= 0 && row.SizeLimit < 172) && !(row.FullDisk && row.Old.isEmpty());
     int step = 1;
     QMap<TOutcome, QList<int>> seen;
     for (;; ++step) {
         QVERIFY2(step < 1000, "the save never ends");
         const TRecordFolders folders(row);
+        if (!folders.Ready())
+            QSKIP("Only the superuser can mount a small file system to fill");
         if (!folders.AttributeSet())
             QSKIP("The file system keeps no attributes of the user's");
-        const TFileState before = StateOf(folders.File());
-        const bool killed = KillSaveAt(folders.Start.path(), step);
+        const TFileState state = StateOf(folders.File());
+        const TTracedSave save = KillSaveAt(folders.Start.path(), row, step);
+        if (save.End != Killed)
+            QCOMPARE(save.End, saves ? Saved : Failed);
 
         // The record is the old one or the new one, and the file is the one it was.
         const QByteArray bytes = ReadFile(folders.File());
         const bool exists = QFileInfo::exists(folders.File());
-        const bool oldKept = exists && bytes == row.Old;
-        const bool newWritten = exists && bytes.left(172) == NewRecord &&
-                                (bytes.size() == 172 || bytes.mid(172) == row.Old.mid(172));
-        QVERIFY2(oldKept || newWritten || (!exists && row.Old.isEmpty()),
+        const bool oldKept = exists && bytes == before;
+        const bool newWritten = exists && bytes.left(172) == expected &&
+                                (bytes.size() == 172 || bytes.mid(172) == before.mid(172));
+        QVERIFY2(oldKept || newWritten || (!exists && before.isEmpty()),
                  qPrintable(QStringLiteral("step %1: %2 bytes: %3")
                                 .arg(step)
                                 .arg(bytes.size())
@@ -237,35 +429,74 @@ void TestSaveKills::killAtEachStep()
         if (row.Link != NoLink)
             QCOMPARE(QFileInfo(folders.Path()).symLinkTarget(), folders.File());
         if (!row.Old.isEmpty())
-            QVERIFY2(StateOf(folders.File()) == before, qPrintable(QString::number(step)));
+            QVERIFY2(StateOf(folders.File()) == state, qPrintable(QString::number(step)));
         else if (exists)
             QCOMPARE(StateOf(folders.File()).Uid, PlayerUid());
         if (row.Attribute)
             QCOMPARE(AttributeOf(folders.File()), QByteArray("kept"));
-        if (killed)
+        if (!row.Old.isEmpty())
+            for (const QString& name : {folders.Path(), folders.File()})
+                QVERIFY2(!save.Created.contains(name), "an existing record opened to be created");
+        for (const QString& name : PlayerFiles)
+            QCOMPARE(ReadFile(folders.Start.filePath(name)), name.toUtf8());
+        if (save.End == Killed)
             seen[!exists ? Absent : oldKept ? Old : New].append(step);
 
         // The next save finds the new file of a killed one and removes it.
+        folders.MakeRoom();
         {
             const TAsPlayer player;
-            QCOMPARE(ReplaceFile(folders.Path(), NewRecord).Result, TReplaceResult::Replaced);
+            QCOMPARE(ReplaceFile(folders.Path(), expected).Result, TReplaceResult::Replaced);
         }
-        QCOMPARE(ReadFile(folders.File()), NewRecord);
-        QStringList expected{QStringLiteral("statistiche.dat")};
-        QCOMPARE(FolderEntries(folders.Start.path()), expected);
+        QCOMPARE(ReadFile(folders.File()), expected);
+        QCOMPARE(Sorted(FolderEntries(folders.Start.path())), folders.StartEntries());
+        QStringList elsewhere;
         if (row.SecondName)
-            expected = {QStringLiteral("second.dat")};
+            elsewhere << QStringLiteral("second.dat");
+        if (row.Link != NoLink)
+            elsewhere << QStringLiteral("statistiche.dat");
         if (row.Link != NoLink || row.SecondName)
-            QCOMPARE(FolderEntries(folders.Elsewhere.path()), expected);
-        if (!killed)
+            QCOMPARE(Sorted(FolderEntries(folders.Elsewhere.path())), Sorted(elsewhere));
+        if (save.End != Killed)
             break;
     }
     // The kills went right through the save: early ones left the old record, late ones the new.
-    QVERIFY(!seen[row.Old.isEmpty() ? Absent : Old].isEmpty());
-    QVERIFY(!seen[New].isEmpty());
+    const TOutcome first = before.isEmpty() ? Absent : Old;
+    QVERIFY(!seen[first].isEmpty());
+    QCOMPARE(seen[New].isEmpty(), !saves);
     qInfo("%d steps; old record after kills at %d-%d, new after %d-%d", step - 1,
-          seen[row.Old.isEmpty() ? Absent : Old].first(),
-          seen[row.Old.isEmpty() ? Absent : Old].last(), seen[New].first(), seen[New].last());
+          seen[first].first(), seen[first].last(), seen[New].value(0), seen[New].value(0, -1));
+}
+
+// Copies of the game that close together: each one's game is in the record, whatever the
+// order their saves run in.
+void TestSaveKills::copiesSavingAtOnceKeepEveryGame()
+{
+    constexpr int Copies = 4;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("statistiche.dat"));
+    TStats expected = StatsFromBytes(OldRecord);
+    WriteFile(path, OldRecord);
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
+    const TFolderMode open(folder.path(), 0755);
+    for (int round = 0; round < 5; ++round) {
+        int go[2];
+        QCOMPARE(::pipe2(go, O_CLOEXEC), 0);
+        QList<pid_t> copies;
+        for (int copy = 1; copy <= Copies; ++copy) {
+            copies << StartSave(folder.path(), {"--wait", "--lost", QString::number(copy)}, go[0]);
+            expected = PlusLost(expected, copy);
+        }
+        ::close(go[0]);
+        ::close(go[1]); // every copy has read the record: now they all save
+        for (const pid_t pid : copies) {
+            int status = 0;
+            QCOMPARE(::waitpid(pid, &status, 0), pid);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(expected).toHex(' '));
+    }
+    QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("statistiche.dat")});
 }
 
 namespace {
@@ -279,24 +510,27 @@ void TestSaveKills::onlyLeftoversRemoved_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("ours");
     QTest::addColumn<bool>("removed");
-    const QString name = QStringLiteral(".statistiche.dat.k3x9q0");
+    const QString name = QStringLiteral(".statistiche.dat.ombrisarivodozo-save-k3x9q0ab");
     QTest::newRow("a save's new file") << name << int(Leftover) << 100 << true << true;
     QTest::newRow("an empty one") << name << int(Leftover) << 0 << true << true;
-    QTest::newRow("an earlier version's name")
-        << ".statistiche.dat.2f" << int(Leftover) << 172 << true << true;
     QTest::newRow("larger than a record") << name << int(Leftover) << 173 << true << false;
     QTest::newRow("another user's") << name << int(Leftover) << 100 << false << false;
-    QTest::newRow("a longer name")
-        << ".statistiche.dat.k3x9q0z" << int(Leftover) << 100 << true << false;
-    QTest::newRow("capitals") << ".statistiche.dat.K3X9Q0" << int(Leftover) << 100 << true << false;
-    QTest::newRow("another file's")
-        << ".statistiche.dan.k3x9q0" << int(Leftover) << 100 << true << false;
+    for (const QString& mine : PlayerFiles + QStringList{".statistiche.dat.2f"})
+        QTest::addRow("%s", qPrintable(mine)) << mine << int(Leftover) << 100 << true << false;
+    QTest::newRow("a longer name") << name + "z" << int(Leftover) << 100 << true << false;
+    QTest::newRow("a shorter name") << name.chopped(1) << int(Leftover) << 100 << true << false;
+    QTest::newRow("capitals") << ".statistiche.dat.ombrisarivodozo-save-K3X9Q0AB" << int(Leftover)
+                              << 100 << true << false;
+    QTest::newRow("another file's") << ".statistiche.dan.ombrisarivodozo-save-k3x9q0ab"
+                                    << int(Leftover) << 100 << true << false;
     QTest::newRow("a link") << name << int(LinkToLeftover) << 100 << true << false;
     QTest::newRow("a folder") << name << int(Folder) << 0 << true << false;
     QTest::newRow("held by a save running now") << name << int(Busy) << 100 << true << false;
 }
 
-// The save removes what an earlier, killed save left beside the record, and nothing else.
+// The save removes what an earlier, killed save left beside the record, and nothing else: not
+// the player's own files of similar names, nor what an earlier version of the game may have
+// left, which no save can tell from a player's file.
 void TestSaveKills::onlyLeftoversRemoved()
 {
     QFETCH(QString, name);
@@ -327,12 +561,12 @@ void TestSaveKills::onlyLeftoversRemoved()
     {
         const TFolderMode open(folder.path(), 0755);
         const TAsPlayer player;
-        QCOMPARE(ReplaceFile(folder.filePath("statistiche.dat"), NewRecord).Result,
+        QCOMPARE(ReplaceFile(folder.filePath("statistiche.dat"), OldRecord).Result,
                  TReplaceResult::Replaced);
     }
     ::close(held);
     QCOMPARE(QFileInfo(beside).exists() || QFileInfo(beside).isSymLink(), !removed);
-    QCOMPARE(ReadFile(folder.filePath("statistiche.dat")), NewRecord);
+    QCOMPARE(ReadFile(folder.filePath("statistiche.dat")), OldRecord);
 }
 
 ADD_TEST_CLASS(TestSaveKills);

@@ -3,7 +3,8 @@
 
 // The statistics file as the real window meets it: what each start file gives at start and
 // after the close, a write that fails, a folder that is gone, the real error box, what a
-// save keeps of the file it rewrites, and the start folder after the process moved on.
+// save keeps of the file it rewrites, the start folder after the process moved on, and
+// another copy of the game saving while this one plays.
 #include "GameDriver.h"
 #include "GameState.h"
 #include "Seams.h"
@@ -21,7 +22,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -74,6 +77,8 @@ private slots:
     void saveKeepsTheFile_data();
     void saveKeepsTheFile();
     void startFolderOutlivesChdir();
+    void anotherCopysGamesKept_data();
+    void anotherCopysGamesKept();
 };
 
 void TestStatsFile::startFiles_data()
@@ -389,6 +394,47 @@ void TestStatsFile::startFolderOutlivesChdir()
     QVERIFY(!game.Form().isVisible());
     QCOMPARE(ReadFile(StatsFileOf(game)).toHex(' '), StatsToBytes(PlusLost({}, 2)).toHex(' '));
     QVERIFY(FolderEntries(later.path()).isEmpty());
+}
+
+void TestStatsFile::anotherCopysGamesKept_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("both copies play on") << false;
+    QTest::newRow("this copy resets the statistics first") << true;
+}
+
+// Another copy of the game, started before this one, counts a game and closes while this one
+// plays: this one's close keeps the other's game. A reset here clears what was counted before
+// it, and the games counted after it stay.
+void TestStatsFile::anotherCopysGamesKept()
+{
+    QFETCH(bool, reset);
+    TGameDriver game(false);
+    const QString path = StatsFileOf(game);
+    const TStats earlier = RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}});
+    WriteFile(path, StatsToBytes(earlier));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
+    const TFolderMode folder(game.Folder(), 0755);
+    int go[2];
+    QCOMPARE(::pipe2(go, O_CLOEXEC), 0);
+    const pid_t other = StartSave(game.Folder(), {"--wait", "--lost", "5"}, go[0]);
+    ::close(go[0]);
+    game.Start();
+    if (reset) {
+        Seams::Confirm = [](const QString&, const QString&) { return true; };
+        game.Key(Qt::Key_F4);
+    }
+    PlayTo(game, 2);
+    ::close(go[1]); // the other copy closes
+    int status = 0;
+    QCOMPARE(::waitpid(other, &status, 0), other);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+
+    const TStats both = PlusLost(PlusLost(reset ? TStats{} : earlier, 5), 2);
+    QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(both).toHex(' '));
+    QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
 }
 
 ADD_TEST_CLASS(TestStatsFile);
