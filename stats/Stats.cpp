@@ -6,9 +6,6 @@
 #include "IoError.h"
 #include "StatsFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 TStats Stats{};
 
 namespace {
@@ -142,12 +139,6 @@ void ResetStats(const QString& startDir)
 {
     Stats.fill(0);
     LoadedStats.fill(0); // from now on: what another copy counted before stays cleared too
-    const QFileInfo file(StatsPath(startDir));
-    // Removing a link would leave the file it leads to with the old figures, and the next save
-    // would start a second record here: the link stays, and its file holds the cleared record.
-    if (!file.isSymLink())
-        QFile::remove(file.filePath());
-    else if (file.exists())
-        ReplaceFile(file.filePath(), StatsToBytes(Stats));
+    ClearFile(StatsPath(startDir), StatsToBytes(Stats));
     KeepStatsFile = false; // the player chose to drop the earlier statistics
 }

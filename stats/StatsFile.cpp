@@ -268,6 +268,15 @@ bool CanNameUnnamedFiles()
     return UnnamedNewFiles && ::access("/proc/self/fd", X_OK) == 0;
 }
 
+// True while the name still leads to the open file: a clean-up running beside may have removed
+// a named file between its making and its lock.
+bool StillNamed(int fd, const QByteArray& name)
+{
+    struct stat held, named;
+    return ::fstat(fd, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 // Makes the new file beside `path` as a plain create would make it with `mode`: without a
 // name where the file system can, under a name of the save's form elsewhere. It is locked
 // while the save uses it, so that a save running beside never takes it for a leftover. Fd is
@@ -277,26 +286,29 @@ TNewFile MakeNewFile(const QByteArray& path, mode_t mode)
     TNewFile made;
     if (CanNameUnnamedFiles()) {
         made.Fd = ::open(FolderOf(path).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (made.Fd >= 0)
+            ::flock(made.Fd, LOCK_EX);
         // Only a file system without unnamed files sends the save to the named way.
-        if (made.Fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        if (made.Fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
             return made;
     }
-    for (int attempt = 0; made.Fd < 0 && attempt < 16; ++attempt) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
         made.Name = NewFileName(path);
         made.Fd = ::open(made.Name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (made.Fd < 0 && errno != EEXIST)
-            break;
+            return made;
+        if (made.Fd >= 0 && ::flock(made.Fd, LOCK_EX) == 0 && StillNamed(made.Fd, made.Name))
+            return made;
+        if (made.Fd >= 0)
+            ::close(made.Fd);
+        made.Fd = -1;
     }
-    if (made.Fd >= 0)
-        ::flock(made.Fd, LOCK_EX);
     return made;
 }
 
-// Gives a whole new file its name of the save's form; 0 or the system's error code.
+// Gives a whole new file with no name a name of the save's form; 0 or the system's error.
 int NameNewFile(TNewFile& made, const QByteArray& path)
 {
-    if (!made.Name.isEmpty())
-        return 0;
     const QByteArray open = "/proc/self/fd/" + QByteArray::number(made.Fd);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray name = NewFileName(path);
@@ -309,6 +321,27 @@ int NameNewFile(TNewFile& made, const QByteArray& path)
             return errno;
     }
     return EEXIST;
+}
+
+// Puts the whole new file in the record's place: over the record where one is `replaced`,
+// otherwise only where nothing has come to take the name meanwhile. 0 or the system's error.
+int PutInPlace(TNewFile& made, const QByteArray& path, bool replaced)
+{
+    if (!replaced && made.Name.isEmpty())
+        return ::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(made.Fd)).constData(),
+                        AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
+    if (!replaced) {
+        const int moved = ::renameat2(AT_FDCWD, made.Name.constData(), AT_FDCWD, path.constData(),
+                                      RENAME_NOREPLACE);
+        if (moved == 0 || errno != EINVAL) // EINVAL: a file system that cannot rename so
+            return moved == 0 ? 0 : errno;
+    }
+    if (made.Name.isEmpty())
+        if (const int error = NameNewFile(made, path); error != 0)
+            return error;
+    return ::rename(made.Name.constData(), path.constData()) == 0 ? 0 : errno;
 }
 
 void DiscardNewFile(const TNewFile& made)
@@ -375,11 +408,20 @@ TFileWrite NotOpened(const QByteArray& path, int error)
     return {TReplaceResult::NotCreated};
 }
 
+// Reads what the file holds, to put back after a failed write: no more than a record and
+// what lies beyond it in a file somewhat longer; nothing where the file cannot be read.
+QByteArray ReadForRestore(int fd, const struct stat& info, qsizetype size)
+{
+    QByteArray old;
+    ReadUpTo(fd, old, int(std::max<qsizetype>(size, std::min<off_t>(info.st_size, 65536))));
+    return old;
+}
+
 // Writes the file where it is, keeping its name, owner, mode and links. The new bytes go over
 // the old ones from the start and the file is shortened only afterwards, when it was longer:
 // at no moment is it empty or shorter than it was, so a kill or a full disk leaves a whole
-// record at its start, the old one or the new one. A write that fails part way puts the old
-// bytes back.
+// record at its start, the old one or the new one. Whatever fails once the writing has begun,
+// the old bytes are put back, so that a failure leaves the old record.
 TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
 {
     const int fd = OpenExisting(path);
@@ -390,23 +432,21 @@ TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
         ::close(fd);
         return {TReplaceResult::NotCreated};
     }
-    QByteArray old;
-    ReadUpTo(fd, old, int(bytes.size())); // nothing where the file cannot be read
+    const QByteArray old = ReadForRestore(fd, info, bytes.size());
     qsizetype written = 0;
     int error = CheckSizeLimit(bytes.size());
     if (error == 0)
         error = ::lseek(fd, 0, SEEK_SET) == 0 ? WriteAll(fd, bytes, &written) : errno;
-    if (error != 0 && written > 0) {
-        ::pwrite(fd, old.constData(), size_t(std::min(written, old.size())), 0);
-        if (written > info.st_size)
-            ::ftruncate(fd, info.st_size);
-    } else if (error == 0 && info.st_size > bytes.size() && ::ftruncate(fd, bytes.size()) != 0) {
+    if (error == 0 && info.st_size > bytes.size() && ::ftruncate(fd, bytes.size()) != 0)
         error = errno;
-    }
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    if (error != 0 && written > 0) {
+        ::pwrite(fd, old.constData(), size_t(old.size()), 0);
+        ::ftruncate(fd, info.st_size);
+        ::fsync(fd);
+    }
+    ::close(fd); // after a good fsync the bytes are on the disk, whatever the close says
     if (error != 0)
         return {TReplaceResult::WriteFailed, error};
     return {TReplaceResult::Replaced};
@@ -414,36 +454,44 @@ TFileWrite WriteInPlace(const QByteArray& path, QByteArrayView bytes)
 
 // ---- Replacing whole
 
-// Writes the new contents to a new file beside the record and renames it into place, so that
-// the record is either as it was or whole. The new file is made like the `existing` one
-// (owner, group, mode, extended attributes); where it cannot be, where the folder takes no
-// new file or no rename, and where the disk has no room for a second copy, an existing record
-// is written in place instead.
-TFileWrite ReplaceWhole(const QByteArray& path, QByteArrayView bytes, const struct stat* existing)
+// Writes the new contents to a new file beside the record and puts it in the record's place,
+// so that the record is either as it was or whole, in four steps: make the new file, make it
+// like the `existing` one (owner, group, mode, extended attributes), write it, put it in
+// place. Nothing when the record cannot be replaced so (the folder takes no new file or no
+// rename, the new file cannot be made like the old one, the disk has no room for a second
+// copy of a whole record): an existing record is then written in place.
+std::optional<TFileWrite> ReplaceWhole(const QByteArray& path, QByteArrayView bytes,
+                                       const struct stat* existing)
 {
     TNewFile made = MakeNewFile(path, existing ? 0600 : 0666);
     if (made.Fd < 0)
-        return existing ? WriteInPlace(path, bytes) : TFileWrite{TReplaceResult::NotCreated};
+        return std::nullopt;
     if (existing && !MakeLike(made.Fd, path, *existing)) {
         DiscardNewFile(made);
-        return WriteInPlace(path, bytes);
+        return std::nullopt;
     }
-    int error = WriteAndSync(made.Fd, bytes);
-    if (error == 0)
-        error = NameNewFile(made, path);
-    if (error != 0) {
+    if (const int error = WriteAndSync(made.Fd, bytes); error != 0) {
         DiscardNewFile(made);
         if (NoRoom(error) && HoldsWholeRecord(existing, bytes.size()))
-            return WriteInPlace(path, bytes);
-        return {TReplaceResult::WriteFailed, error};
+            return std::nullopt;
+        return TFileWrite{TReplaceResult::WriteFailed, error};
     }
-    if (::rename(made.Name.constData(), path.constData()) != 0) {
+    if (PutInPlace(made, path, existing != nullptr) != 0) {
         DiscardNewFile(made);
-        return existing ? WriteInPlace(path, bytes) : TFileWrite{TReplaceResult::NotCreated};
+        return std::nullopt;
     }
     ::close(made.Fd);
     SyncFolder(path);
-    return {TReplaceResult::Replaced};
+    return TFileWrite{TReplaceResult::Replaced};
+}
+
+// Replaces the record whole where that can be done, and writes an existing one in place
+// elsewhere.
+TFileWrite Replace(const QByteArray& path, QByteArrayView bytes, const struct stat* existing)
+{
+    if (const std::optional<TFileWrite> whole = ReplaceWhole(path, bytes, existing))
+        return *whole;
+    return existing ? WriteInPlace(path, bytes) : TFileWrite{TReplaceResult::NotCreated};
 }
 
 // ---- Links
@@ -496,7 +544,7 @@ TFileWrite ReplaceLinked(const QByteArray& link, QByteArrayView bytes)
         if (missing.isEmpty())
             return {TReplaceResult::NotCreated};
         RemoveLeftovers(missing, bytes.size());
-        return ReplaceWhole(missing, bytes, nullptr);
+        return Replace(missing, bytes, nullptr);
     }
     if (!S_ISREG(followed.st_mode) || !::realpath(link.constData(), resolved) ||
         ::lstat(resolved, &target) != 0 || target.st_dev != followed.st_dev ||
@@ -505,7 +553,7 @@ TFileWrite ReplaceLinked(const QByteArray& link, QByteArrayView bytes)
     RemoveLeftovers(resolved, bytes.size());
     if (!CanReplaceWhole(resolved, target))
         return WriteInPlace(link, bytes);
-    return ReplaceWhole(resolved, bytes, &target);
+    return Replace(resolved, bytes, &target);
 }
 
 } // namespace
@@ -540,14 +588,14 @@ TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
     RemoveLeftovers(name, bytes.size());
     struct stat existing;
     if (::lstat(name.constData(), &existing) != 0)
-        return ReplaceWhole(name, bytes, nullptr);
+        return Replace(name, bytes, nullptr);
     if (S_ISLNK(existing.st_mode))
         return ReplaceLinked(name, bytes);
     if (!S_ISREG(existing.st_mode))
         return {TReplaceResult::NotCreated};
     if (!CanReplaceWhole(name, existing))
         return WriteInPlace(name, bytes);
-    return ReplaceWhole(name, bytes, &existing);
+    return Replace(name, bytes, &existing);
 }
 
 TFileWrite UpdateFile(const QString& path, int size,
@@ -555,6 +603,20 @@ TFileWrite UpdateFile(const QString& path, int size,
 {
     const TFolderLock lock(QFile::encodeName(path));
     return ReplaceFile(path, update(ReadFileStart(path, size)));
+}
+
+void ClearFile(const QString& path, QByteArrayView cleared)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const TFolderLock lock(name);
+    struct stat info, followed;
+    if (::lstat(name.constData(), &info) != 0)
+        return;
+    // Removing a link would leave the file it leads to as it was, and the next save would
+    // start a second file here: the link stays, and the file it leads to is cleared.
+    if (S_ISLNK(info.st_mode) ? ::stat(name.constData(), &followed) == 0
+                              : ::unlink(name.constData()) != 0)
+        ReplaceFile(path, cleared);
 }
 
 int WriteAll(int fd, QByteArrayView bytes, qsizetype* written)

@@ -56,6 +56,11 @@ TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes);
 TFileWrite UpdateFile(const QString& path, int size,
                       const std::function<QByteArray(const TFileRead& current)>& update);
 
+// Deletes the file, holding the same lock as UpdateFile. A link stays, and the file it leads
+// to gets `cleared` instead; so does a file that cannot be deleted, that a later update may
+// not bring its old contents back. Nothing is reported.
+void ClearFile(const QString& path, QByteArrayView cleared);
+
 // Whether a save may make its new file without a name where the file system allows it; the
 // tests turn it off to follow the named way of file systems that do not.
 extern bool UnnamedNewFiles;

@@ -3,7 +3,7 @@
 
 #include "TerminationSignals.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -25,13 +25,25 @@ void OnTerminationSignal(int)
     [[maybe_unused]] const ssize_t written = write(SignalPipe[0], &byte, 1);
 }
 
+// Closes the window at the session's end. A dialog that no one may answer would keep the
+// program running after its window has closed: dialogs close first, as Esc closes them.
+void CloseForSession(QWidget* window)
+{
+    Terminated = window;
+    for (int dialogs = 0; dialogs < 8; ++dialogs) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->close())
+            break;
+    }
+    window->close();
+}
+
 void CloseTarget()
 {
     char byte;
     [[maybe_unused]] const ssize_t got = read(SignalPipe[1], &byte, 1);
-    Terminated = Target;
     if (Target)
-        Target->close();
+        CloseForSession(Target);
 }
 
 } // namespace
@@ -42,10 +54,7 @@ void CloseOnTermination(QWidget* window)
 #if QT_CONFIG(sessionmanager)
     // The desktop's session manager asks a program to save its data before log-off.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window,
-                     [window](QSessionManager&) {
-                         Terminated = window;
-                         window->close();
-                     });
+                     [window](QSessionManager&) { CloseForSession(window); });
 #endif
     if (SignalPipe[0] >= 0)
         return;

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -41,7 +42,8 @@ void TestClosing::secondCloseCountsNothing_data()
     QTest::newRow("Esc, then a close from the session") << "esc-close";
     QTest::newRow("Esc, then the close box") << "esc-close-box";
     QTest::newRow("SIGTERM and SIGHUP together") << "signals";
-    QTest::newRow("both signals with the statistics window open") << "signals-modal";
+    QTest::newRow("both signals with the statistics window open") << "signals-statistics";
+    QTest::newRow("both signals with the reset's confirmation open") << "signals-reset";
 }
 
 // The game on the table is counted and saved by the first close only.
@@ -67,11 +69,16 @@ void TestClosing::secondCloseCountsNothing()
     } else if (requests == "signals") {
         bothSignals();
     } else {
-        const TModalAnswer answer([&](QWidget*) {
+        // The dialog closes with the window: no one may be there to answer it.
+        bool dialogClosed = false;
+        const TModalAnswer answer([&](QWidget* dialog) {
+            const QPointer<QWidget> modal = dialog;
             bothSignals();
-            QTest::qWait(50);
+            QTRY_VERIFY(!form.isVisible());
+            dialogClosed = !modal || !modal->isVisible();
         });
-        game.Key(Qt::Key_F3);
+        game.Key(requests == "signals-reset" ? Qt::Key_F4 : Qt::Key_F3);
+        QVERIFY(dialogClosed);
     }
     QTRY_VERIFY(!form.isVisible());
     QTest::qWait(50); // whatever else was asked for has been handled

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -201,14 +202,24 @@ private:
     std::optional<TFolderMode> m_start, m_elsewhere;
 };
 
+// Whether two names lead to the same place, whatever links their folders go through.
+bool SameFile(const QString& a, const QString& b)
+{
+    const auto place = [](const QString& name) {
+        const QFileInfo info(name);
+        return QDir(info.path()).canonicalPath() + QLatin1Char('/') + info.fileName();
+    };
+    return place(a) == place(b);
+}
+
 QStringList Sorted(QStringList names)
 {
     names.sort();
     return names;
 }
 
-// How a save run by KillSaveAt ended.
-enum TEnd { Killed, Saved, Failed };
+// How a traced save ended, or that it is held before a system call.
+enum TEnd { Killed, Saved, Failed, Held };
 
 struct TTracedSave
 {
@@ -234,12 +245,8 @@ QByteArray StringOf(pid_t pid, unsigned long long address)
 }
 
 // The name a system call about to run opens with O_CREAT, or nothing.
-QByteArray CreatedBy(pid_t pid)
+QByteArray CreatedBy(pid_t pid, const __ptrace_syscall_info& info)
 {
-    __ptrace_syscall_info info = {};
-    if (::ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0 ||
-        info.op != PTRACE_SYSCALL_INFO_ENTRY)
-        return {};
     const auto* args = info.entry.args;
     if (info.entry.nr == SYS_openat && (args[2] & O_CREAT))
         return StringOf(pid, args[1]);
@@ -262,47 +269,111 @@ QStringList ChildOptions(const TRow& row)
     return options;
 }
 
+// A save in a process of its own, followed one system call at a time.
+class TTracedChild
+{
+public:
+    TTracedChild(const QString& folder, QStringList options)
+        : m_pid(StartSave(folder, options << "--traced"))
+    {
+        int status = 0;
+        if (m_pid < 0 || ::waitpid(m_pid, &status, 0) != m_pid || !WIFSTOPPED(status) ||
+            WSTOPSIG(status) != SIGSTOP)
+            qFatal("The save did not stop for the test (status %x): the system lets no test "
+                   "follow it",
+                   status);
+        ::ptrace(PTRACE_SETOPTIONS, m_pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    }
+
+    // Lets the save run until it is about to enter a system call for which `stop` says so,
+    // and holds it there; or to its end. The names it opens with O_CREAT on the way are kept.
+    TTracedSave RunUntil(const std::function<bool(const __ptrace_syscall_info&)>& stop)
+    {
+        TTracedSave save;
+        int status = 0, pass = 0;
+        for (bool entering = true;; entering = !entering) {
+            ::ptrace(PTRACE_SYSCALL, m_pid, nullptr, pass);
+            pass = 0;
+            if (::waitpid(m_pid, &status, 0) != m_pid)
+                qFatal("Lost the save's process");
+            if (WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
+                save.End = WEXITSTATUS(status) == 0 ? Saved : Failed;
+                return save;
+            }
+            if (WIFEXITED(status) || WIFSIGNALED(status))
+                qFatal("The save ended abnormally (status %x)", status);
+            if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+                pass = WSTOPSIG(status); // a signal of the process's own goes on to it
+                entering = !entering;
+                continue;
+            }
+            if (!entering)
+                continue;
+            __ptrace_syscall_info info = {};
+            if (::ptrace(PTRACE_GET_SYSCALL_INFO, m_pid, sizeof info, &info) <= 0 ||
+                info.op != PTRACE_SYSCALL_INFO_ENTRY)
+                qFatal("The system tells no test which call the save makes");
+            if (const QByteArray created = CreatedBy(m_pid, info); !created.isEmpty())
+                save.Created << QFile::decodeName(created);
+            if (stop(info)) {
+                save.End = Held;
+                return save;
+            }
+        }
+    }
+    void Kill() const
+    {
+        int status = 0;
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, &status, 0) == m_pid && !WIFEXITED(status) && !WIFSIGNALED(status))
+            ;
+    }
+    // Lets a held save go on alone; its exit status.
+    int Release() const
+    {
+        int status = 0;
+        ::ptrace(PTRACE_DETACH, m_pid, nullptr, 0);
+        ::waitpid(m_pid, &status, 0);
+        return status;
+    }
+
+private:
+    pid_t m_pid;
+};
+
 // Runs the save in a process of its own and kills it as it enters its `step`th system call.
 TTracedSave KillSaveAt(const QString& folder, const TRow& row, int step)
 {
-    TTracedSave save;
-    const pid_t pid = StartSave(folder, ChildOptions(row) << "--traced");
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status) ||
-        WSTOPSIG(status) != SIGSTOP)
-        qFatal("The save did not stop for the test (status %x): the system lets no test follow it",
-               status);
-    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    int entered = 0, pass = 0;
-    bool entering = true;
-    for (;;) {
-        ::ptrace(PTRACE_SYSCALL, pid, nullptr, pass);
-        pass = 0;
-        if (::waitpid(pid, &status, 0) != pid)
-            qFatal("Lost the save's process");
-        if (WIFEXITED(status) && WEXITSTATUS(status) <= 1) {
-            save.End = WEXITSTATUS(status) == 0 ? Saved : Failed;
-            return save;
-        }
-        if (WIFEXITED(status) || WIFSIGNALED(status))
-            qFatal("The save ended abnormally (status %x)", status);
-        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            pass = WSTOPSIG(status); // a signal of the process's own goes on to it
-            continue;
-        }
-        if (entering) {
-            if (const QByteArray created = CreatedBy(pid); !created.isEmpty())
-                save.Created << QFile::decodeName(created);
-        }
-        if (entering && ++entered == step) {
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) == pid && !WIFEXITED(status) && !WIFSIGNALED(status))
-                ;
-            save.End = Killed;
-            return save;
-        }
-        entering = !entering;
+    TTracedChild child(folder, ChildOptions(row));
+    int entered = 0;
+    TTracedSave save =
+        child.RunUntil([&](const __ptrace_syscall_info&) { return ++entered == step; });
+    if (save.End == Held) {
+        child.Kill();
+        save.End = Killed;
     }
+    return save;
+}
+
+bool IsRename(const __ptrace_syscall_info& info)
+{
+    const auto call = info.entry.nr;
+#ifdef SYS_rename
+    if (call == SYS_rename)
+        return true;
+#endif
+    return call == SYS_renameat || call == SYS_renameat2;
+}
+
+// True once the process waits for a file lock, or has ended.
+bool WaitsForALockOrEnded(pid_t pid)
+{
+    siginfo_t ended = {};
+    if (::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+        return true;
+    QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
+    return call.open(QIODevice::ReadOnly) &&
+           call.readAll().split(' ').value(0).toLongLong() == SYS_flock;
 }
 
 // The record the save writes: one more lost game on what the file held when it saved.
@@ -435,8 +506,9 @@ void TestSaveKills::killAtEachStep()
         if (row.Attribute)
             QCOMPARE(AttributeOf(folders.File()), QByteArray("kept"));
         if (!row.Old.isEmpty())
-            for (const QString& name : {folders.Path(), folders.File()})
-                QVERIFY2(!save.Created.contains(name), "an existing record opened to be created");
+            for (const QString& created : save.Created)
+                QVERIFY2(!SameFile(created, folders.Path()) && !SameFile(created, folders.File()),
+                         qPrintable(created + " opened to be created"));
         for (const QString& name : PlayerFiles)
             QCOMPARE(ReadFile(folders.Start.filePath(name)), name.toUtf8());
         if (save.End == Killed)
@@ -468,34 +540,33 @@ void TestSaveKills::killAtEachStep()
           seen[first].first(), seen[first].last(), seen[New].value(0), seen[New].value(0, -1));
 }
 
-// Copies of the game that close together: each one's game is in the record, whatever the
-// order their saves run in.
+// Two copies of the game that close together: the second one's save comes while the first
+// one's is held just before its rename. Each one's game is in the record.
 void TestSaveKills::copiesSavingAtOnceKeepEveryGame()
 {
-    constexpr int Copies = 4;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("statistiche.dat"));
-    TStats expected = StatsFromBytes(OldRecord);
     WriteFile(path, OldRecord);
     QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
     const TFolderMode open(folder.path(), 0755);
-    for (int round = 0; round < 5; ++round) {
-        int go[2];
-        QCOMPARE(::pipe2(go, O_CLOEXEC), 0);
-        QList<pid_t> copies;
-        for (int copy = 1; copy <= Copies; ++copy) {
-            copies << StartSave(folder.path(), {"--wait", "--lost", QString::number(copy)}, go[0]);
-            expected = PlusLost(expected, copy);
-        }
-        ::close(go[0]);
-        ::close(go[1]); // every copy has read the record: now they all save
-        for (const pid_t pid : copies) {
-            int status = 0;
-            QCOMPARE(::waitpid(pid, &status, 0), pid);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(expected).toHex(' '));
-    }
+    int go[2];
+    QCOMPARE(::pipe2(go, O_CLOEXEC), 0);
+    // The second copy reads the record before the first one saves.
+    const pid_t second = StartSave(folder.path(), {"--wait", "--lost", "2"}, go[0]);
+    ::close(go[0]);
+    TTracedChild first(folder.path(), {"--lost", "1"});
+    QCOMPARE(first.RunUntil(IsRename).End, Held);
+
+    ::close(go[1]);
+    // However busy the machine, the second copy gets there: its start-up is long done.
+    QTRY_VERIFY_WITH_TIMEOUT(WaitsForALockOrEnded(second), 120000);
+    const int status = first.Release();
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int secondStatus = 0;
+    QCOMPARE(::waitpid(second, &secondStatus, 0), second);
+    QVERIFY(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 0);
+    const TStats both = PlusLost(PlusLost(StatsFromBytes(OldRecord), 1), 2);
+    QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(both).toHex(' '));
     QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("statistiche.dat")});
 }
 

@@ -74,6 +74,7 @@ private slots:
     void missingFolderIsPassedOver();
     void resetLetsTheNextCloseWrite();
     void resetKeepsALink();
+    void resetOfAFileThatStays();
     void saveKeepsTheFile_data();
     void saveKeepsTheFile();
     void startFolderOutlivesChdir();
@@ -278,6 +279,28 @@ void TestStatsFile::resetKeepsALink()
     QCOMPARE(ReadFile(file).toHex(' '), StatsToBytes(PlusLost({}, 5)).toHex(' '));
     QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
     QCOMPARE(FolderEntries(elsewhere.path()), QStringList{QStringLiteral("statistiche.dat")});
+}
+
+// A reset in a folder that keeps its files clears the file instead of deleting it: the close
+// then writes only what was counted after the reset.
+void TestStatsFile::resetOfAFileThatStays()
+{
+    TGameDriver game(false);
+    const QString path = StatsFileOf(game);
+    WriteFile(path, StatsToBytes(RecordOf({{0, 3}, {1, 4}, {9, 4}, {42, 3}})));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
+    const TFolderMode folder(game.Folder(), 0555);
+    TErrorLog errors;
+    const TAsPlayer player;
+    game.Start();
+    Seams::Confirm = [](const QString&, const QString&) { return true; };
+    game.Key(Qt::Key_F4);
+    QCOMPARE(ReadFile(path), StatsToBytes({}));
+    PlayTo(game, 5);
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!game.Form().isVisible());
+    QVERIFY(errors.Messages().isEmpty());
+    QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost({}, 5)).toHex(' '));
 }
 
 void TestStatsFile::saveKeepsTheFile_data()
