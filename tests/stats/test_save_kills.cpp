@@ -536,8 +536,15 @@ void TestSaveKills::killAtEachStep()
     const TOutcome first = before.isEmpty() ? Absent : Old;
     QVERIFY(!seen[first].isEmpty());
     QCOMPARE(seen[New].isEmpty(), !saves);
-    qInfo("%d steps; old record after kills at %d-%d, new after %d-%d", step - 1,
-          seen[first].first(), seen[first].last(), seen[New].value(0), seen[New].value(0, -1));
+    const auto range = [&](TOutcome outcome) {
+        const QList<int>& steps = seen[outcome];
+        if (steps.isEmpty())
+            return QStringLiteral("none");
+        return QStringLiteral("%1-%2").arg(steps.first()).arg(steps.last());
+    };
+    qInfo("%d steps, the save %s; kills left %s at %s, the new record at %s", step - 1,
+          saves ? "saved" : "failed", first == Absent ? "no record" : "the old record",
+          qPrintable(range(first)), qPrintable(range(New)));
 }
 
 // Two copies of the game that close together: the second one's save comes while the first

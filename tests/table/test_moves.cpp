@@ -15,6 +15,7 @@
 #include "TestRunner.h"
 
 #include <QTest>
+#include <optional>
 
 class TestMoves : public QObject
 {
@@ -316,6 +317,7 @@ void TestMoves::doubleClicks()
         game.Click(game.Stock());
     TImageVesk* target = draws > 0 ? game.Waste(WasteCount) : game.Slot(7, 1);
     QPointer<TImageVesk> clicked = target;
+    std::optional<THeldTicks> held(game.Form().Timer); // however long the input takes
     game.DoubleClick(target);
     QTEST(EliminatedCount, "eliminated");
     QTEST(WasteCount, "wasteAfter");
@@ -324,6 +326,7 @@ void TestMoves::doubleClicks()
     QCOMPARE(StockList.size(), stockBefore.size() - (draws > 0 ? EliminatedCount : 0));
     if (EliminatedCount > 0) {
         QVERIFY(clicked && clicked->isVisible()); // until the release timer ticks
+        held.reset();
         game.SettleReleases();
         QVERIFY(!clicked);
         QVERIFY(!Dragging);

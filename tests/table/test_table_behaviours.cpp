@@ -193,24 +193,6 @@ private:
     bool m_found = false;
 };
 
-// Keeps a timer's ticks from arriving while it lives; the timer itself stays active.
-class THeldTicks : public QObject
-{
-public:
-    explicit THeldTicks(QTimer* timer) : m_timer(timer) { timer->installEventFilter(this); }
-    ~THeldTicks() override
-    {
-        if (m_timer)
-            m_timer->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
-
-private:
-    QPointer<QTimer> m_timer;
-};
-
 } // namespace
 
 void TestTableBehaviours::cardShowsItsOwnPicture_data()
