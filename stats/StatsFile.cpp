@@ -306,19 +306,25 @@ TNewFile MakeNewFile(const QByteArray& path, mode_t mode)
     return made;
 }
 
+// Gives an open file a name, never in place of another; 0 or the system's error.
+int LinkOpenFile(int fd, const QByteArray& name)
+{
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    return 0;
+}
+
 // Gives a whole new file with no name a name of the save's form; 0 or the system's error.
 int NameNewFile(TNewFile& made, const QByteArray& path)
 {
-    const QByteArray open = "/proc/self/fd/" + QByteArray::number(made.Fd);
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QByteArray name = NewFileName(path);
-        if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
-            0) {
+        const int error = LinkOpenFile(made.Fd, name);
+        if (error == 0)
             made.Name = name;
-            return 0;
-        }
-        if (errno != EEXIST)
-            return errno;
+        if (error != EEXIST)
+            return error;
     }
     return EEXIST;
 }
@@ -328,10 +334,7 @@ int NameNewFile(TNewFile& made, const QByteArray& path)
 int PutInPlace(TNewFile& made, const QByteArray& path, bool replaced)
 {
     if (!replaced && made.Name.isEmpty())
-        return ::linkat(AT_FDCWD, ("/proc/self/fd/" + QByteArray::number(made.Fd)).constData(),
-                        AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0
-                   ? 0
-                   : errno;
+        return LinkOpenFile(made.Fd, path);
     if (!replaced) {
         const int moved = ::renameat2(AT_FDCWD, made.Name.constData(), AT_FDCWD, path.constData(),
                                       RENAME_NOREPLACE);
