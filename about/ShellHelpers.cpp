@@ -3,6 +3,7 @@
 
 #include "ShellHelpers.h"
 
+#include "Links.h"
 #include "Seams.h"
 #include "VersionInfo.h"
 #include "VersionSection.h"
@@ -51,9 +52,9 @@ QString VersionLine(const QString& FileName)
     return QStringLiteral("Version ") + FileVersionText(FileName) + QStringLiteral(" - 2007");
 }
 
-// The desktop opens a document or web address with xdg-open, given as its one argument and
-// never through a shell. With parameters the document is a program, started with them as its
-// arguments. Programs start in the current folder: the directory is a Windows path for the
+// The desktop opens a document or web address with the player's default program. With
+// parameters the document is a program, started with them as its arguments, never through a
+// command interpreter. Programs start in the current folder: the directory is a Windows path for the
 // callers ("C:\") and names no folder here. How a window appears is the desktop's business.
 void OpenShell(const QString& Document, const QString& Parameters, const QString& Directory,
                int ShowCommand)
@@ -63,9 +64,9 @@ void OpenShell(const QString& Document, const QString& Parameters, const QString
         Directory.size() > ShellTextMax)
         return;
     if (Parameters.isEmpty()) {
-        // A leading "-" would read as one of xdg-open's options.
+        // A leading "-" would read as an option of the program that opens it.
         if (!Document.startsWith(QLatin1Char('-')))
-            Seams::Shell(QStringLiteral("xdg-open"), {Document});
+            OpenDocument(Document);
         return;
     }
     Seams::Shell(Document, QProcess::splitCommand(Parameters));

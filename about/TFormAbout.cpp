@@ -4,7 +4,7 @@
 #include "TFormAbout.h"
 
 #include "ApplicationTitle.h"
-#include "Seams.h"
+#include "Links.h"
 #include "ShellHelpers.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -205,5 +205,5 @@ void TFormAbout::LabelEmailClick(QObject*)
     const QString mail = QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
                          QStringLiteral("Email inviata da ") + ApplicationTitle() +
                          QStringLiteral("&Body=");
-    Seams::Shell(QStringLiteral("xdg-open"), {mail});
+    OpenDocument(mail);
 }

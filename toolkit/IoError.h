@@ -9,7 +9,8 @@
 
 // A read that found the file shorter than the block it asked for.
 QString ReadBeyondEndText();
-// A failed read or write with the system's error code (errno): "Disk full",
+// A failed read or write with the system's error code (errno on Linux, GetLastError on
+// Windows): "Disk full",
 // "File access denied", or "I/O error <code>".
 QString IoErrorText(int systemError);
 // Shows an input/output error in the standard error box, with a full stop added.

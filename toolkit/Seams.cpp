@@ -5,6 +5,7 @@
 
 #include "ApplicationTitle.h"
 #include "DateTime.h"
+#include "Links.h"
 #include "Random.h"
 #include "THelpViewer.h"
 #include "TImage.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
-#include <QProcess>
 #include <QThread>
 
 namespace Seams {
@@ -52,9 +52,7 @@ void RestoreDefaults()
     Sleep = [](int ms) { QThread::msleep(ms); };
     CursorPos = TImage::EventCursorPos;
     Random = RandomBelow;
-    Shell = [](const QString& program, const QStringList& arguments) {
-        QProcess::startDetached(program, arguments);
-    };
+    Shell = StartProgram;
     HelpViewer = THelpViewer::Show;
     Confirm = AskYesNo;
     ErrorBox = ShowErrorBox;

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Stand-ins of the platform's three version-information functions. The version information
-// of a file is the section of its own that the build writes into an executable (a 32-bit or
-// 64-bit ELF file of either byte order, see VersionSection.h); a file without it, or one that
-// cannot be read, has none.
+// of a file is, on Linux, the section of its own that the build writes into an executable (a
+// 32-bit or 64-bit ELF file of either byte order, see VersionSection.h), and on Windows the
+// executable's version resource; a file without it, or one that cannot be read, has none. One
+// file per system implements them.
 #pragma once
 
 #include <QString>

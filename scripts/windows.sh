@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes the Windows build on Debian: installs what it needs, cross-builds Qt for
+# x86_64-w64-mingw32 from Debian's source packages (once, then kept), cross-builds the game
+# and its tests, runs the tests under Wine, and writes ombrisarivodozo-VERSION-win64.zip and
+# ombrisarivodozo-VERSION-win64-setup.exe into build-windows/.
+#   windows.sh [--no-tests]
+# OMBRISA_WINDOWS_CACHE names the folder kept between runs (default:
+# $XDG_CACHE_HOME/ombrisarivodozo/windows); OMBRISA_QT_SOURCES a folder holding
+# qtsvg-everywhere-src-VERSION.tar.xz, used when Debian's archive does not serve Qt SVG's
+# source (default: the vendor/ folder of shared/ beside the work tree).
+set -euo pipefail
+tree="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cache="${OMBRISA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ombrisarivodozo/windows}"
+qt_sources="${OMBRISA_QT_SOURCES:-$tree/../shared/vendor}"
+build="$tree/build-windows"
+jobs="$(nproc)"
+run_tests=1
+[ "${1-}" = --no-tests ] && run_tests=0
+
+"$tree/scripts/deps.sh" qt6-base-dev qt6-svg-dev cmake ninja-build dpkg-dev xz-utils \
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 nsis \
+    zip unzip xvfb xdotool imagemagick
+export WINEDEBUG=-all
+
+# Debian's host Qt builds the tools (moc, rcc, uic) the cross build runs, so the Windows Qt
+# is the same version, from the source package of the host's own release.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[-+~].*//')"
+qt="$cache/qt-$qt_version"
+toolchain="$tree/cmake/mingw-w64.cmake"
+host_qt=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+
+# The source of one Debian package at the host's version, unpacked into $cache/src: apt-get
+# source needs a deb-src line, which a stock system lacks; one is added in a list of its own.
+debian_source() {
+    local package="$1" into="$2"
+    if ! apt-get source --print-uris "$package" >/dev/null 2>&1; then
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        local suite key options=""
+        suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+        # The same key as the system's own line for the archive: apt refuses two lines of
+        # one archive that name different keys.
+        key="$(grep -hs -A4 'deb.debian.org/debian$' /etc/apt/sources.list.d/*.sources |
+            sed -n 's/^Signed-By: *//p' | head -n 1)"
+        [ -n "$key" ] && options="[signed-by=$key] "
+        echo "deb-src ${options}http://deb.debian.org/debian $suite main" |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/ombrisarivodozo-src.list >/dev/null
+        "${sudo[@]}" apt-get update -qq
+    fi
+    rm -rf "$into" && mkdir -p "$into"
+    (cd "$into" && apt-get source -qq --download-only "$package=$(
+        dpkg-query -W -f='${Version}' "${package}-dev" 2>/dev/null || true)" >/dev/null 2>&1 ||
+        apt-get source -qq --download-only "$package" >/dev/null 2>&1) || return 1
+    local orig
+    orig="$(ls "$into"/*.orig.tar.* | head -n 1)"
+    mkdir "$into/tree"
+    tar -C "$into/tree" --strip-components=1 -xf "$orig"
+}
+
+build_qt() {
+    [ -e "$qt/.complete" ] && return 0
+    local started=$SECONDS src="$cache/src"
+    echo "Building Qt $qt_version for Windows into $qt (about an hour, once)"
+    mkdir -p "$cache"
+    debian_source qt6-base "$src/qtbase" || { echo "no source for qt6-base" >&2 && exit 1; }
+    if ! debian_source qt6-svg "$src/qtsvg"; then
+        local tarball="$qt_sources/qtsvg-everywhere-src-$qt_version.tar.xz"
+        [ -e "$tarball" ] || {
+            echo "Debian's archive serves no source for qt6-svg, and $tarball is missing:" \
+                "set OMBRISA_QT_SOURCES to the folder that holds it" >&2
+            exit 1
+        }
+        rm -rf "$src/qtsvg" && mkdir -p "$src/qtsvg/tree"
+        tar -C "$src/qtsvg/tree" --strip-components=1 -xf "$tarball"
+    fi
+    rm -rf "$qt" "$src/build-qtbase" "$src/build-qtsvg"
+    # Only what the game uses: no OpenGL, network, SQL, D-Bus or printing. Debian's repack
+    # leaves out the tablet (wintab) sources; the other libraries come with Qt's source.
+    nice cmake -G Ninja -S "$src/qtbase/tree" -B "$src/build-qtbase" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${host_qt[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$qt" -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF \
+        -DQT_BUILD_TESTS=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_network=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_concurrent=OFF -DFEATURE_system_zlib=OFF \
+        -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_harfbuzz=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_doubleconversion=OFF >"$cache/qtbase.log" 2>&1 ||
+        { tail -n 30 "$cache/qtbase.log" >&2 && exit 1; }
+    nice cmake --build "$src/build-qtbase" -j"$jobs" >>"$cache/qtbase.log" 2>&1 ||
+        { tail -n 30 "$cache/qtbase.log" >&2 && exit 1; }
+    cmake --install "$src/build-qtbase" >>"$cache/qtbase.log" 2>&1
+    nice "$qt/bin/qt-configure-module" "$src/qtsvg/tree" -- "${host_qt[@]}" \
+        -B "$src/build-qtsvg" >"$cache/qtsvg.log" 2>&1 ||
+        { tail -n 30 "$cache/qtsvg.log" >&2 && exit 1; }
+    nice cmake --build "$src/build-qtsvg" -j"$jobs" >>"$cache/qtsvg.log" 2>&1 &&
+        cmake --install "$src/build-qtsvg" >>"$cache/qtsvg.log" 2>&1 ||
+        { tail -n 30 "$cache/qtsvg.log" >&2 && exit 1; }
+    rm -rf "$src"
+    touch "$qt/.complete"
+    echo "Qt built in $(((SECONDS - started) / 60)) min"
+}
+
+build_qt
+[ "${OMBRISA_WINDOWS_QT_ONLY-}" = 1 ] && exit 0

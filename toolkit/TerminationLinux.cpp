@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Tavrek
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// SIGTERM and SIGHUP, as at log-off or shut-down, end the session for the program.
+
+#include "TerminationPlatform.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int SignalPipe[2] = {-1, -1};
+void (*Handler)() = nullptr;
+
+// Only an async-signal-safe write happens in the handler; the close waits for the event loop.
+void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(SignalPipe[0], &byte, 1);
+}
+
+void TakeSignal()
+{
+    char byte;
+    [[maybe_unused]] const ssize_t got = read(SignalPipe[1], &byte, 1);
+    Handler();
+}
+
+} // namespace
+
+void OnSessionEnd(void (*handler)())
+{
+    if (SignalPipe[0] >= 0)
+        return;
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0)
+        return;
+    Handler = handler;
+    auto* notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, TakeSignal);
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
