@@ -105,3 +105,95 @@ build_qt() {
 
 build_qt
 [ "${OMBRISA_WINDOWS_QT_ONLY-}" = 1 ] && exit 0
+
+version="$(sed -n 's/^project(OmbrisaRivodozo VERSION \([0-9.]*\).*/\1/p' "$tree/CMakeLists.txt")"
+package="ombrisarivodozo-$version-win64"
+cross=x86_64-w64-mingw32
+runtime_dirs=("$qt/bin" "$(dirname "$($cross-g++-posix -print-file-name=libstdc++-6.dll)")"
+    "/usr/$cross/lib")
+
+# The game and its tests for Windows. The icon is drawn by rendericon of a native build.
+build_game() {
+    echo "Building the game for Windows in $build"
+    cmake -S "$tree" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build/host" -j"$jobs" --target rendericon >/dev/null
+    local testing=OFF
+    [ "$run_tests" = 1 ] && testing=ON
+    "$qt/bin/qt-cmake" -G Ninja -S "$tree" -B "$build/game" "${host_qt[@]}" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" \
+        -DOMBRISA_HOST_RENDERICON="$build/host/desktop/rendericon" >/dev/null
+    cmake --build "$build/game" -j"$jobs"
+}
+
+# The DLLs a program or library imports, as its import table names them.
+imports() {
+    $cross-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'
+}
+
+# Copies into `to` every DLL that the given files need, found in Qt's and the compiler's
+# folders, and the DLLs those need in turn; the system's own DLLs are found in none of them.
+copy_imports() {
+    local to="$1"
+    shift
+    local queue=("$@") file name dir found
+    while [ ${#queue[@]} -gt 0 ]; do
+        file="${queue[0]}"
+        queue=("${queue[@]:1}")
+        while read -r name; do
+            [ -n "$name" ] && [ ! -e "$to/$name" ] || continue
+            found=""
+            for dir in "${runtime_dirs[@]}"; do
+                found="$(find "$dir" -maxdepth 1 -iname "$name" -print -quit)"
+                [ -n "$found" ] && break
+            done
+            [ -n "$found" ] || continue
+            cp "$found" "$to/$name"
+            queue+=("$to/$name")
+        done < <(imports "$file" | tr -d '\r')
+    done
+}
+
+# The folder the zip holds and the installer installs: the program, the Qt plugins it loads
+# (platform, style, SVG pictures and icons, ICO), the DLLs all of them import, the help file,
+# and the licences: the game's, and Qt's (LGPL-3 or GPL-3), with the compiler run-time's GPL
+# exception named in the notice.
+stage_package() {
+    local stage="$build/$package" plugin
+    rm -rf "$stage" && mkdir -p "$stage"
+    cp "$build/game/app/ombrisarivodozo.exe" "$stage/"
+    $cross-strip "$stage/ombrisarivodozo.exe"
+    for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qsvg \
+        imageformats/qico iconengines/qsvgicon; do
+        mkdir -p "$stage/$(dirname "$plugin")"
+        cp "$qt/plugins/$plugin.dll" "$stage/$plugin.dll"
+    done
+    copy_imports "$stage" "$stage/ombrisarivodozo.exe" "$stage"/*/*.dll
+    cp "$tree/assets/help/ombrisarivodozo.hlp" "$stage/"
+    mkdir -p "$stage/licences"
+    sed 's/$/\r/' "$tree/COPYING" >"$stage/licences/COPYING.txt"
+    sed 's/$/\r/' /usr/share/common-licenses/LGPL-3 >"$stage/licences/Qt-LGPL-3.txt"
+    sed 's/$/\r/' "$tree/windows/NOTICE.txt" >"$stage/licences/NOTICE.txt"
+    rm -f "$build/$package.zip"
+    (cd "$build" && zip -qr9 "$package.zip" "$package")
+    echo "Wrote $build/$package.zip ($(du -k "$build/$package.zip" | cut -f1) KiB)"
+}
+
+# The installer. The uninstaller removes the files the installer put there, by a list made
+# here, and nothing else.
+make_installer() {
+    local stage="$build/$package"
+    (cd "$stage" && find . -type f | sed 's|^\./||; s|/|\\|g' | sort) |
+        sed 's|.*|Delete "$INSTDIR\\&"|' >"$build/uninstall.nsh"
+    (cd "$stage" && find . -depth -type d ! -name . | sed 's|^\./||; s|/|\\|g') |
+        sed 's|.*|RMDir "$INSTDIR\\&"|' >>"$build/uninstall.nsh"
+    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DUNINSTALL_LIST="$build/uninstall.nsh" \
+        -DOUTFILE="$build/$package-setup.exe" -DICON="$build/game/windows/ombrisarivodozo.ico" \
+        "$tree/windows/installer.nsi"
+    echo "Wrote $build/$package-setup.exe ($(du -k "$build/$package-setup.exe" | cut -f1) KiB)"
+}
+
+build_game
+stage_package
+make_installer
+[ "$run_tests" = 1 ] && bash "$tree/windows/run-tests.sh" "$build" "$qt"
+exit 0

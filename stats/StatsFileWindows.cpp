@@ -55,11 +55,12 @@ public:
 
     HANDLE Get() const { return m_handle; }
     bool Valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
-    void Close()
+    void Close() { Reset(INVALID_HANDLE_VALUE); }
+    void Reset(HANDLE handle)
     {
         if (Valid())
             CloseHandle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
+        m_handle = handle;
     }
 
 private:
@@ -256,8 +257,8 @@ std::optional<TFileWrite> ReplaceWhole(const QString& native, QByteArrayView byt
     for (int attempt = 0; attempt < 16 && !file.Valid(); ++attempt) {
         name = NewFileName(native);
         Step();
-        file = THandle(CreateFileW(Wide(name), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
+        file.Reset(CreateFileW(Wide(name), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.Valid() && GetLastError() != ERROR_FILE_EXISTS)
             return std::nullopt;
     }

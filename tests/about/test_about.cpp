@@ -8,6 +8,7 @@
 #include "GameState.h"
 #include "Seams.h"
 #include "ShellHelpers.h"
+#include "SystemFacts.h"
 #include "TFormAbout.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -43,12 +44,6 @@ private slots:
 };
 
 namespace {
-
-struct TShellCall
-{
-    QString Program;
-    QStringList Arguments;
-};
 
 // Opens the About window with the menu item and runs `answer` on it once it is the active
 // modal window; a window that `answer` left open is then closed, so a test never hangs.
@@ -316,8 +311,8 @@ void TestAbout::links()
     });
     QVERIFY(stayedOpen);
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].Program, QStringLiteral("xdg-open"));
-    QCOMPARE(calls[0].Arguments, QStringList{document});
+    QCOMPARE(calls[0].Program, DocumentOpening(document).Program);
+    QCOMPARE(calls[0].Arguments, DocumentOpening(document).Arguments);
 }
 
 // The window opens with the focus on Ok, unseen until the keys move it; Tab goes through every
@@ -400,8 +395,8 @@ void TestAbout::keysOpenTheLinks()
     });
     QVERIFY(stayed);
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].Program, QStringLiteral("xdg-open"));
-    QCOMPARE(calls[0].Arguments, QStringList{document});
+    QCOMPARE(calls[0].Program, DocumentOpening(document).Program);
+    QCOMPARE(calls[0].Arguments, DocumentOpening(document).Arguments);
 }
 
 // What the keys change on screen is the focus mark on the control they are on, nothing else:
@@ -444,11 +439,11 @@ void TestAbout::openShell_data()
     const QString web = QStringLiteral("https://tavrek.example.org/");
     const QString longest = web + QString(79 - web.size(), QLatin1Char('a'));
     QTest::newRow("web address") << web << ""
-                                 << "C:\\"
-                                 << "xdg-open" << QStringList{web};
-    QTest::newRow("79 characters") << longest << ""
-                                   << ""
-                                   << "xdg-open" << QStringList{longest};
+                                 << "C:\\" << DocumentOpening(web).Program
+                                 << DocumentOpening(web).Arguments;
+    QTest::newRow("79 characters")
+        << longest << ""
+        << "" << DocumentOpening(longest).Program << DocumentOpening(longest).Arguments;
     const QString tooLong = longest + QLatin1Char('a');
     QTest::newRow("80 characters") << tooLong << ""
                                    << ""
@@ -464,11 +459,11 @@ void TestAbout::openShell_data()
                                           << ""
                                           << ""
                                           << "" << QStringList();
+    const QString shellCharacters = QStringLiteral("a b; rm -rf ~ | $(x)");
     QTest::newRow("shell characters stay one argument")
-        << "a b; rm -rf ~ | $(x)"
-        << ""
-        << ""
-        << "xdg-open" << QStringList{"a b; rm -rf ~ | $(x)"};
+        << shellCharacters << ""
+        << "" << DocumentOpening(shellCharacters).Program
+        << DocumentOpening(shellCharacters).Arguments;
     QTest::newRow("program with parameters")
         << "notepad"
         << "--line 3 \"my notes.txt\""

@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "Seams.h"
 #include "Stats.h"
+#include "SystemFacts.h"
 #include "TBevelPanel.h"
 #include "THelpViewer.h"
 #include "TShadowLabel.h"
@@ -26,7 +27,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
 #include <functional>
 #include <qpa/qplatformwindow.h>
 
@@ -161,20 +161,20 @@ void TestApp::helpReachesTheViewer()
 
 void TestApp::terminationClosesAndSaves_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<QString>("request");
+    for (const QString& request : SessionEndRequests())
+        QTest::newRow(qPrintable(request)) << request;
 }
 
 // The session ends the program: the window closes as from its close box, counting the game
 // on the table and saving the statistics.
 void TestApp::terminationClosesAndSaves()
 {
-    QFETCH(int, signal);
+    QFETCH(QString, request);
     TGameDriver game;
     CloseOnTermination(&game.Form());
     game.Deal(1);
-    raise(signal);
+    RequestSessionEnd(request);
     QTRY_VERIFY(!game.Form().isVisible());
     QFile file(game.Folder() + "/statistiche.dat");
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -10,7 +10,7 @@
 #include "Seams.h"
 #include "Shuffle.h"
 #include "StatsHelpers.h"
-#include "TFileSizeLimit.h"
+#include "SystemFacts.h"
 #include "TStatusBar.h"
 #include "TerminationSignals.h"
 #include "TestRunner.h"
@@ -20,9 +20,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-
-#include <cerrno>
-#include <csignal>
 
 class TestClosing : public QObject
 {
@@ -41,7 +38,7 @@ void TestClosing::secondCloseCountsNothing_data()
     QTest::addColumn<QString>("requests");
     QTest::newRow("Esc, then a close from the session") << "esc-close";
     QTest::newRow("Esc, then the close box") << "esc-close-box";
-    QTest::newRow("SIGTERM and SIGHUP together") << "signals";
+    QTest::newRow("both session-end requests together") << "signals";
     QTest::newRow("both signals with the statistics window open") << "signals-statistics";
     QTest::newRow("both signals with the reset's confirmation open") << "signals-reset";
 }
@@ -55,8 +52,8 @@ void TestClosing::secondCloseCountsNothing()
     CloseOnTermination(&form);
     PlayTo(game, 3);
     const auto bothSignals = [] {
-        raise(SIGTERM);
-        raise(SIGHUP);
+        for (const QString& request : SessionEndRequests())
+            RequestSessionEnd(request);
     };
     if (requests.startsWith("esc")) {
         game.Key(Qt::Key_Escape);
@@ -118,10 +115,10 @@ void TestClosing::refusedCloseDuringDeal()
     if (closeAt == 0)
         QTimer::singleShot(0, &game.Form(), [&] { game.Key(Qt::Key_Escape); });
     {
-        const TFileSizeLimit noRoom(0);
+        const TFailingSaves failing(game.Folder());
         game.Deal(7);
+        QCOMPARE(errors.Messages(), QStringList{failing.Text() + QLatin1Char('.')});
     }
-    QCOMPARE(errors.Messages(), QStringList{QStringLiteral("I/O error %1.").arg(EFBIG)});
     QVERIFY(game.Form().isVisible());
     QCOMPARE(pauses, 28);
     QCOMPARE(Stats, oldGameCounted);
@@ -153,39 +150,39 @@ void TestClosing::refusedCloseDuringDeal()
 
 void TestClosing::sessionEndClosesAfterAFailedSave_data()
 {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<QString>("request");
+    for (const QString& request : SessionEndRequests())
+        QTest::newRow(qPrintable(request)) << request;
 }
 
 // The session's end cannot wait for a player to answer: when the save fails, the error is
 // logged instead of shown, and the window closes all the same, after one save attempt.
 void TestClosing::sessionEndClosesAfterAFailedSave()
 {
-    QFETCH(int, signal);
+    QFETCH(QString, request);
     TGameDriver game;
     TForm1& form = game.Form();
     CloseOnTermination(&form);
     PlayTo(game, 3);
     TErrorLog errors;
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("I/O error %1").arg(EFBIG)));
     {
-        const TFileSizeLimit noRoom(0);
-        raise(signal);
+        const TFailingSaves failing(game.Folder());
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(failing.Text()));
+        RequestSessionEnd(request);
         QTRY_VERIFY(!form.isVisible());
+        QVERIFY(errors.Messages().isEmpty());
+        QCOMPARE(FolderEntries(game.Folder()), failing.Leaves());
     }
-    QVERIFY(errors.Messages().isEmpty());
-    QVERIFY(FolderEntries(game.Folder()).isEmpty());
 
     // A close of the player's own after a failed save still keeps the window open.
     game.Start();
     PlayTo(game, 3);
     {
-        const TFileSizeLimit noRoom(0);
+        const TFailingSaves failing(game.Folder());
         game.Key(Qt::Key_Escape);
+        QVERIFY(game.Form().isVisible());
+        QCOMPARE(errors.Messages(), QStringList{failing.Text() + QLatin1Char('.')});
     }
-    QVERIFY(game.Form().isVisible());
-    QCOMPARE(errors.Messages(), QStringList{QStringLiteral("I/O error %1.").arg(EFBIG)});
 }
 
 ADD_TEST_CLASS(TestClosing);

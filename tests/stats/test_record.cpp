@@ -6,6 +6,7 @@
 #include "Stats.h"
 #include "StatsFile.h"
 #include "StatsHelpers.h"
+#include "SystemFacts.h"
 #include "TestRunner.h"
 
 #include <QTest>
@@ -137,12 +138,8 @@ void TestStatsRecord::errorTexts_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no space") << ENOSPC << "Disk full";
-    QTest::newRow("no access") << EACCES << "File access denied";
-    QTest::newRow("not permitted") << EPERM << "File access denied";
-    QTest::newRow("read-only file system") << EROFS << "File access denied";
-    QTest::newRow("device error") << EIO << QStringLiteral("I/O error %1").arg(EIO);
-    QTest::newRow("file too large") << EFBIG << QStringLiteral("I/O error %1").arg(EFBIG);
+    for (const TSystemError& error : SystemErrors())
+        QTest::newRow(error.Name) << error.Code << error.Text;
 }
 
 void TestStatsRecord::errorTexts()
@@ -161,7 +158,7 @@ void TestStatsRecord::writeToAFullDevice()
         QSKIP("This system has no /dev/full");
     const int error = WriteAll(fd, StatsToBytes(RecordOf({{0, 1}})));
     ::close(fd);
-    QCOMPARE(error, ENOSPC);
+    QCOMPARE(error, DiskFullCode());
     QCOMPARE(IoErrorText(error), QStringLiteral("Disk full"));
 }
 

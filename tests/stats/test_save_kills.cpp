@@ -9,6 +9,7 @@
 // Then copies of the game that save at once, and what the save removes beside the record.
 #include "StatsFile.h"
 #include "StatsHelpers.h"
+#include "StatsHelpersLinux.h"
 #include "TestRunner.h"
 
 #include <QDir>

@@ -10,6 +10,7 @@
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "StatsHelpers.h"
+#include "StatsHelpersLinux.h"
 #include "TFileSizeLimit.h"
 #include "TestRunner.h"
 

@@ -4,6 +4,7 @@
 #include "TestRunner.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ bool AddTestClass(const char* name, TTestClassRun run)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // The classes one per line, for a runner that runs each alone.
+    if (argc == 2 && std::strcmp(argv[1], "--list-classes") == 0) {
+        for (const auto& [name, run] : TestClasses())
+            std::printf("%s\n", name);
+        return 0;
+    }
     for (const auto& [name, run] : TestClasses())
         if (argc > 1 && std::strcmp(argv[1], name) == 0) {
             argv[1] = argv[0];

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Tavrek
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows build's tests under Wine, on a private X server: every test class of the test
+# programs under the offscreen platform, then the game as a player gets it, started from the
+# zip and from the Start menu entry that the installer makes, each in a fresh Wine prefix.
+# scripts/windows.sh runs it after the build.
+#   run-tests.sh BUILD_FOLDER QT_FOLDER
+set -euo pipefail
+build="$1"
+qt="$2"
+tree="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+version="$(sed -n 's/^project(OmbrisaRivodozo VERSION \([0-9.]*\).*/\1/p' "$tree/CMakeLists.txt")"
+package="ombrisarivodozo-$version-win64"
+results="$build/test-results"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe="
+cross=x86_64-w64-mingw32
+
+# A private X server for Wine's windows, on the first free display.
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+cleanup() {
+    for prefix in "$build"/wine-*; do
+        [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    done
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+done
+
+# A fresh Wine prefix in `folder`.
+new_prefix() {
+    local folder="$1"
+    [ -d "$folder" ] && WINEPREFIX="$folder" wineserver -k 2>/dev/null || true
+    rm -rf "$folder"
+    WINEPREFIX="$folder" wine wineboot -i >/dev/null 2>&1
+    WINEPREFIX="$folder" wineserver -w
+}
+
+# A Unix path as Wine's Z: drive names it.
+windows_path() {
+    echo "Z:$1" | sed 's|/|\\|g'
+}
+
+# ---- The test programs
+#
+# Each test class runs alone, as Qt Test writes one class's results to one file. The programs
+# find Qt's and the compiler's DLLs through WINEPATH.
+run_test_programs() {
+    local prefix="$build/wine-tests" program class log failed=0 passed=0 classes=0
+    new_prefix "$prefix"
+    rm -rf "$results" && mkdir -p "$results"
+    local gcc_dir
+    gcc_dir="$(dirname "$($cross-g++-posix -print-file-name=libstdc++-6.dll)")"
+    export WINEPATH
+    WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_dir");$(windows_path "/usr/$cross/lib")"
+    echo "Running the tests under Wine ($(wine --version))"
+    while read -r program; do
+        while read -r class; do
+            classes=$((classes + 1))
+            log="$results/$(basename "$program" .exe)-$class.txt"
+            (cd "$(dirname "$program")" && WINEPREFIX="$prefix" timeout 900 wine "$program" \
+                "$class" -platform offscreen -o "$(windows_path "$log"),txt" \
+                >"$log.out" 2>&1) || true
+            if grep -q '^Totals: .* 0 failed' "$log" 2>/dev/null; then
+                passed=$((passed + 1))
+                printf '  %-40s %s\n' "$(basename "$program" .exe) $class" \
+                    "$(grep '^Totals:' "$log" | sed 's/, [0-9]*ms$//')"
+            else
+                failed=$((failed + 1))
+                printf '  %-40s FAILED\n' "$(basename "$program" .exe) $class"
+                grep -E '^(FAIL|XPASS)|Loc:' "$log" 2>/dev/null | head -n 20 | sed 's/^/      /' ||
+                    tail -n 20 "$log.out" | sed 's/^/      /'
+            fi
+        done < <(WINEPREFIX="$prefix" wine "$program" --list-classes 2>/dev/null | tr -d '\r')
+    done < <(find "$build/game/tests" -name 'test_*.exe' | sort)
+    echo "Test classes under Wine: $passed of $classes passed, $failed failed"
+    [ "$failed" -eq 0 ]
+}
+
+# ---- The game as a player gets it
+
+# Waits for the game's window in a prefix and prints its X window id.
+game_window() {
+    local id=""
+    for _ in $(seq 300); do
+        id="$(xdotool search --name '^Ombrisa Rivodozo$' 2>/dev/null | head -n 1)" || true
+        [ -n "$id" ] && break
+        sleep 0.2
+    done
+    [ -n "$id" ] || { echo "the game's window did not appear" >&2 && return 1; }
+    echo "$id"
+}
+
+# Deals, draws three cards from the stock, looks, and closes the window: the game counts as
+# lost and the statistics file is written in the folder the game started in.
+play_a_little() {
+    local window="$1" shot="$2"
+    xdotool key --window "$window" F2
+    sleep 2 # the deal lays the cards out one by one
+    for _ in 1 2 3; do
+        xdotool key --window "$window" Return
+        sleep 0.5
+    done
+    import -window root "$shot"
+    xdotool key --window "$window" Escape
+}
+
+# Waits until `file` is whole: the game writes the record as it closes.
+record_written() {
+    local file="$1"
+    for _ in $(seq 150); do
+        [ -f "$file" ] && [ "$(stat -c %s "$file")" -eq 172 ] && return 0
+        sleep 0.2
+    done
+    echo "no 172-byte record at $file" >&2
+    return 1
+}
+
+run_from_zip() {
+    local prefix="$build/wine-zip" folder window
+    echo "The game from the zip, in a fresh prefix"
+    new_prefix "$prefix"
+    folder="$prefix/drive_c/games"
+    mkdir -p "$folder/player"
+    unzip -q "$build/$package.zip" -d "$folder"
+    (cd "$folder/player" && WINEPREFIX="$prefix" wine "$folder/$package/ombrisarivodozo.exe" &)
+    window="$(game_window)"
+    play_a_little "$window" "$build/windows-zip.png"
+    record_written "$folder/player/statistiche.dat"
+    WINEPREFIX="$prefix" wineserver -w
+    echo "  played; 172-byte record in the folder it started in; screenshot $build/windows-zip.png"
+}
+
+run_installed() {
+    local prefix="$build/wine-installed" user programs data entry window
+    echo "The game installed, started from its Start menu entry, then uninstalled"
+    new_prefix "$prefix"
+    WINEPREFIX="$prefix" wine "$build/$package-setup.exe" /S
+    WINEPREFIX="$prefix" wineserver -w
+    user="$prefix/drive_c/users/$(id -un)"
+    programs="$user/AppData/Local/Programs/Ombrisa Rivodozo"
+    data="$user/AppData/Roaming/Ombrisa Rivodozo"
+    entry="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ombrisa Rivodozo.lnk"
+    [ -f "$programs/ombrisarivodozo.exe" ] || { echo "not installed" >&2 && return 1; }
+    [ -d "$data" ] || { echo "no data folder $data" >&2 && return 1; }
+    [ -f "$entry" ] || { echo "no Start menu entry $entry" >&2 && return 1; }
+    WINEPREFIX="$prefix" wine start /unix "$entry"
+    window="$(game_window)"
+    play_a_little "$window" "$build/windows-installed.png"
+    record_written "$data/statistiche.dat"
+    WINEPREFIX="$prefix" wineserver -w
+    WINEPREFIX="$prefix" wine "$programs/Uninstall.exe" /S
+    WINEPREFIX="$prefix" wineserver -w
+    for _ in $(seq 50); do
+        [ -e "$programs" ] || break
+        sleep 0.2 # the uninstaller runs from a copy of itself, which goes on after it returns
+    done
+    [ ! -e "$programs" ] || { echo "uninstall left $programs" >&2 && return 1; }
+    [ ! -e "$entry" ] || { echo "uninstall left the Start menu entry" >&2 && return 1; }
+    [ -f "$data/statistiche.dat" ] || { echo "uninstall took the statistics" >&2 && return 1; }
+    echo "  installed, played, 172-byte record in $data; uninstalled, record kept;" \
+        "screenshot $build/windows-installed.png"
+}
+
+status=0
+run_test_programs || status=1
+run_from_zip || status=1
+run_installed || status=1
+exit "$status"
