@@ -33,13 +33,14 @@ style_of() {
     case $name in
     COPYING) echo none ;;          # the licence's own text
     *.png | *.jpg | *.pyc) echo none ;; # binary; the package's copyright file covers them
-    *.cpp | *.h | *.c) echo slashes ;;
+    *.cpp | *.h | *.c | *.rc) echo slashes ;;
+    *.nsi) echo semicolons ;;
     *.py | *.sh | *.cmake | CMakeLists.txt | *.desktop | copyright | .clang-format | .gitignore)
         echo hash ;;
     *.svg | *.xml) echo xml ;;
     *.md) echo markdown ;;
     *.[1-9]) echo roff ;;
-    *.hlp) echo notes ;;
+    *.hlp | *.txt) echo notes ;;
     *) if [ "$(head -c 2 "$path")" = "#!" ]; then echo hash; fi ;;
     esac
 }
@@ -63,6 +64,7 @@ insert_lines() {
     local open="" close="" after="" blank=true
     case $style in
     slashes) open="// " ;;
+    semicolons) open="; " ;;
     hash) open="# " after='^#!' ;;
     xml) open="<!-- " close=" -->" after='^<[?]xml ' blank=false ;;
     markdown) open="<!-- " close=" -->" ;;
