@@ -92,8 +92,10 @@ build_qt() {
     nice cmake --build "$src/build-qtbase" -j"$jobs" >>"$cache/qtbase.log" 2>&1 ||
         { tail -n 30 "$cache/qtbase.log" >&2 && exit 1; }
     cmake --install "$src/build-qtbase" >>"$cache/qtbase.log" 2>&1
-    nice "$qt/bin/qt-configure-module" "$src/qtsvg/tree" -- "${host_qt[@]}" \
-        -B "$src/build-qtsvg" >"$cache/qtsvg.log" 2>&1 ||
+    # qt-configure-module configures into the folder it runs in.
+    mkdir -p "$src/build-qtsvg"
+    (cd "$src/build-qtsvg" && nice "$qt/bin/qt-configure-module" "$src/qtsvg/tree" -- \
+        "${host_qt[@]}") >"$cache/qtsvg.log" 2>&1 ||
         { tail -n 30 "$cache/qtsvg.log" >&2 && exit 1; }
     nice cmake --build "$src/build-qtsvg" -j"$jobs" >>"$cache/qtsvg.log" 2>&1 &&
         cmake --install "$src/build-qtsvg" >>"$cache/qtsvg.log" 2>&1 ||
@@ -103,8 +105,6 @@ build_qt() {
     echo "Qt built in $(((SECONDS - started) / 60)) min"
 }
 
-build_qt
-[ "${OMBRISA_WINDOWS_QT_ONLY-}" = 1 ] && exit 0
 
 version="$(sed -n 's/^project(OmbrisaRivodozo VERSION \([0-9.]*\).*/\1/p' "$tree/CMakeLists.txt")"
 package="ombrisarivodozo-$version-win64"
@@ -154,20 +154,21 @@ copy_imports() {
 }
 
 # The folder the zip holds and the installer installs: the program, the Qt plugins it loads
-# (platform, style, SVG pictures and icons, ICO), the DLLs all of them import, the help file,
+# (platform, style, SVG pictures and icons), the DLLs all of them import, the help file,
 # and the licences: the game's, and Qt's (LGPL-3 or GPL-3), with the compiler run-time's GPL
 # exception named in the notice.
 stage_package() {
     local stage="$build/$package" plugin
     rm -rf "$stage" && mkdir -p "$stage"
-    cp "$build/game/app/ombrisarivodozo.exe" "$stage/"
+    cp "$build/game/ombrisarivodozo.exe" "$stage/"
     $cross-strip "$stage/ombrisarivodozo.exe"
     for plugin in platforms/qwindows styles/qwindowsvistastyle imageformats/qsvg \
-        imageformats/qico iconengines/qsvgicon; do
+        iconengines/qsvgicon; do
         mkdir -p "$stage/$(dirname "$plugin")"
         cp "$qt/plugins/$plugin.dll" "$stage/$plugin.dll"
     done
     copy_imports "$stage" "$stage/ombrisarivodozo.exe" "$stage"/*/*.dll
+    find "$stage" -name '*.dll' -exec $cross-strip --strip-unneeded {} +
     cp "$tree/assets/help/ombrisarivodozo.hlp" "$stage/"
     mkdir -p "$stage/licences"
     sed 's/$/\r/' "$tree/COPYING" >"$stage/licences/COPYING.txt"
@@ -192,8 +193,13 @@ make_installer() {
     echo "Wrote $build/$package-setup.exe ($(du -k "$build/$package-setup.exe" | cut -f1) KiB)"
 }
 
+started=$SECONDS
+build_qt
 build_game
 stage_package
 make_installer
-[ "$run_tests" = 1 ] && bash "$tree/windows/run-tests.sh" "$build" "$qt"
-exit 0
+echo "Built in $(((SECONDS - started) / 60)) min"
+if [ "$run_tests" = 1 ]; then
+    bash "$tree/windows/run-tests.sh" "$build" "$qt"
+fi
+echo "Done in $(((SECONDS - started) / 60)) min"

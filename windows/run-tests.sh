@@ -82,7 +82,7 @@ run_test_programs() {
                     tail -n 20 "$log.out" | sed 's/^/      /'
             fi
         done < <(WINEPREFIX="$prefix" wine "$program" --list-classes 2>/dev/null | tr -d '\r')
-    done < <(find "$build/game/tests" -name 'test_*.exe' | sort)
+    done < <(find "$build/game" -maxdepth 1 -name 'test_*.exe' | sort)
     echo "Test classes under Wine: $passed of $classes passed, $failed failed"
     [ "$failed" -eq 0 ]
 }
@@ -101,18 +101,36 @@ game_window() {
     echo "$id"
 }
 
-# Deals, draws three cards from the stock, looks, and closes the window: the game counts as
-# lost and the statistics file is written in the folder the game started in.
+# Waits until the window's picture holds still: the deal lays the cards out one by one, a
+# drawn card slides to the waste, and keys that come meanwhile are not taken. The clock
+# changes the picture once a second, so two shots a third of a second apart often match.
+settled() {
+    local window="$1" last="" now
+    for _ in $(seq 200); do
+        now="$(import -window "$window" png:- 2>/dev/null | md5sum)"
+        [ "$now" = "$last" ] && return 0
+        last="$now"
+        sleep 0.3
+    done
+    echo "the game's window never held still" >&2
+    return 1
+}
+
+# Deals, then with the keyboard goes to the stock and draws five cards, looks, and closes
+# the window: the game counts as lost and the record is written in the folder the game
+# started in.
 play_a_little() {
     local window="$1" shot="$2"
-    xdotool key --window "$window" F2
-    sleep 2 # the deal lays the cards out one by one
-    for _ in 1 2 3; do
-        xdotool key --window "$window" Return
-        sleep 0.5
+    # Keys go through XTEST to the focused window: Wine drops keys sent to a window directly.
+    xdotool windowfocus --sync "$window"
+    xdotool key F2
+    settled "$window"
+    for _ in 1 2 3 4 5 6; do
+        xdotool key Return
+        settled "$window"
     done
     import -window root "$shot"
-    xdotool key --window "$window" Escape
+    xdotool key Escape
 }
 
 # Waits until `file` is whole: the game writes the record as it closes.

@@ -4,17 +4,13 @@
 // The record without a window: its bytes in the file, counting, and the error texts.
 #include "IoError.h"
 #include "Stats.h"
-#include "StatsFile.h"
 #include "StatsHelpers.h"
 #include "SystemFacts.h"
 #include "TestRunner.h"
 
 #include <QTest>
 
-#include <cerrno>
 #include <climits>
-#include <fcntl.h>
-#include <unistd.h>
 
 class TestStatsRecord : public QObject
 {
@@ -28,7 +24,6 @@ private slots:
     void counting();
     void errorTexts_data();
     void errorTexts();
-    void writeToAFullDevice();
 };
 
 void TestStatsRecord::bytesLayout_data()
@@ -148,18 +143,6 @@ void TestStatsRecord::errorTexts()
     QFETCH(QString, text);
     QCOMPARE(IoErrorText(code), text);
     QCOMPARE(ReadBeyondEndText(), QStringLiteral("Read beyond end of file"));
-}
-
-// /dev/full refuses every write with "no space left": the write reports a full disk.
-void TestStatsRecord::writeToAFullDevice()
-{
-    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        QSKIP("This system has no /dev/full");
-    const int error = WriteAll(fd, StatsToBytes(RecordOf({{0, 1}})));
-    ::close(fd);
-    QCOMPARE(error, DiskFullCode());
-    QCOMPARE(IoErrorText(error), QStringLiteral("Disk full"));
 }
 
 ADD_TEST_CLASS(TestStatsRecord);

@@ -3,12 +3,14 @@
 
 // The statistics file as the real window meets it: what each start file gives at start and
 // after the close, a write that fails, a folder that is gone, the real error box, what a
-// save keeps of the file it rewrites, the start folder after the process moved on, and
-// another copy of the game saving while this one plays.
+// save keeps of the file it rewrites, the start folder after the process moved on,
+// another copy of the game saving while this one plays, and a write to a full device.
 #include "GameDriver.h"
 #include "GameState.h"
+#include "IoError.h"
 #include "Seams.h"
 #include "ShellHelpers.h"
+#include "StatsFile.h"
 #include "StatsHelpers.h"
 #include "StatsHelpersLinux.h"
 #include "TFileSizeLimit.h"
@@ -81,6 +83,7 @@ private slots:
     void startFolderOutlivesChdir();
     void anotherCopysGamesKept_data();
     void anotherCopysGamesKept();
+    void writeToAFullDevice();
 };
 
 void TestStatsFile::startFiles_data()
@@ -459,6 +462,18 @@ void TestStatsFile::anotherCopysGamesKept()
     const TStats both = PlusLost(PlusLost(reset ? TStats{} : earlier, 5), 2);
     QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(both).toHex(' '));
     QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
+}
+
+// /dev/full refuses every write with "no space left": the write reports a full disk.
+void TestStatsFile::writeToAFullDevice()
+{
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        QSKIP("This system has no /dev/full");
+    const int error = WriteAll(fd, StatsToBytes(RecordOf({{0, 1}})));
+    ::close(fd);
+    QCOMPARE(error, ENOSPC);
+    QCOMPARE(IoErrorText(error), QStringLiteral("Disk full"));
 }
 
 ADD_TEST_CLASS(TestStatsFile);

@@ -20,8 +20,6 @@ struct TSystemError
 
 // Codes of the system's errors and the texts the player reads for them.
 QList<TSystemError> SystemErrors();
-// The system's code of a full disk.
-int DiskFullCode();
 
 // What Seams::Shell is asked to run when the desktop opens `document`.
 struct TShellCall

@@ -20,11 +20,6 @@ QList<TSystemError> SystemErrors()
     };
 }
 
-int DiskFullCode()
-{
-    return ENOSPC;
-}
-
 TShellCall DocumentOpening(const QString& document)
 {
     return {QStringLiteral("xdg-open"), {document}};

@@ -19,11 +19,6 @@ QList<TSystemError> SystemErrors()
     };
 }
 
-int DiskFullCode()
-{
-    return ERROR_DISK_FULL;
-}
-
 // The shell opens a document or address given as the program, with no arguments.
 TShellCall DocumentOpening(const QString& document)
 {
