@@ -8,7 +8,8 @@
 ; /S installs or uninstalls silently. makensis is given VERSION, STAGE (the folder to install),
 ; UNINSTALL_LIST (a Delete line per file of it), OUTFILE and ICON.
 
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs wherever the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true

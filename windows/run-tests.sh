@@ -63,6 +63,9 @@ run_test_programs() {
     gcc_dir="$(dirname "$($cross-g++-posix -print-file-name=libstdc++-6.dll)")"
     export WINEPATH
     WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_dir");$(windows_path "/usr/$cross/lib")"
+    # The offscreen platform of a Windows Qt looks for fonts in the fonts folder of its library
+    # folder alone: there it finds the Liberation fonts, which fontconfig gives the Linux tests.
+    ln -sfn /usr/share/fonts/truetype/liberation2 "$qt/lib/fonts"
     echo "Running the tests under Wine ($(wine --version))"
     while read -r program; do
         while read -r class; do
@@ -116,17 +119,15 @@ settled() {
     return 1
 }
 
-# Deals, then with the keyboard goes to the stock and draws five cards, looks, and closes
-# the window: the game counts as lost and the record is written in the folder the game
-# started in.
+# Deals, then with the keyboard draws four cards (Enter on the stock; the focus lands on
+# the card drawn, and Left goes back to the stock), looks, and closes the window: the game
+# counts as lost and the record is written in the folder the game started in.
 play_a_little() {
-    local window="$1" shot="$2"
+    local window="$1" shot="$2" key
     # Keys go through XTEST to the focused window: Wine drops keys sent to a window directly.
     xdotool windowfocus --sync "$window"
-    xdotool key F2
-    settled "$window"
-    for _ in 1 2 3 4 5 6; do
-        xdotool key Return
+    for key in F2 Tab Return Left Return Left Return Left Return; do
+        xdotool key "$key"
         settled "$window"
     done
     import -window root "$shot"

@@ -185,7 +185,7 @@ void TestHelpViewer::helpFileSearch()
         const QString message = viewer->Browser->toPlainText();
         QVERIFY2(message.contains(QStringLiteral("\"absent.hlp\" could not be found")),
                  qPrintable(message));
-        QVERIFY(message.contains(QCoreApplication::applicationDirPath()));
+        QVERIFY(message.contains(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
         return;
     }
     QCOMPARE(viewer->Contents->item(0)->text(), firstTopic);

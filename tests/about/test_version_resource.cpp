@@ -29,7 +29,12 @@ void TestVersionResource::damagedPrograms_data()
     QVERIFY(program.open(QIODevice::ReadOnly));
     const QByteArray built = program.readAll();
     QTest::newRow("built program intact") << built << "0.7.0.10";
-    QTest::newRow("built program cut in half") << built.left(built.size() / 2) << "";
+    // Cut where its version resource begins: the resource table points past the end.
+    const QByteArray signature =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(u"VS_VERSION_INFO"), 30);
+    QVERIFY(built.indexOf(signature) > 0);
+    QTest::newRow("built program cut before its version")
+        << built.left(built.indexOf(signature)) << "";
     QTest::newRow("headers only") << built.left(1024) << "";
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("text") << QByteArray(1000, 'x') << "";

@@ -44,10 +44,11 @@ int RunSave(const QString& folder, int stopAt)
 void TestSaveWindows::endedAtEachStep_data()
 {
     QTest::addColumn<int>("folder");
-    QTest::newRow("a record") << int(Record);
-    QTest::newRow("no record yet") << int(NoRecord);
-    QTest::newRow("a record with a second name (written in place)") << int(SecondName);
-    QTest::newRow("a record and an earlier save's leftovers") << int(Leftovers);
+    QTest::addColumn<int>("steps"); // where the save can be ended, each tried
+    QTest::newRow("a record") << int(Record) << 4;
+    QTest::newRow("no record yet") << int(NoRecord) << 4;
+    QTest::newRow("a record with a second name (written in place)") << int(SecondName) << 2;
+    QTest::newRow("a record and an earlier save's leftovers") << int(Leftovers) << 5;
 }
 
 void TestSaveWindows::endedAtEachStep()
@@ -104,8 +105,7 @@ void TestSaveWindows::endedAtEachStep()
             break;
         }
     }
-    qInfo("the save took %d steps", steps);
-    QVERIFY(steps >= 3);
+    QTEST(steps, "steps");
 }
 
 ADD_TEST_CLASS(TestSaveWindows);

@@ -143,11 +143,18 @@ void TestStock::clockTicks()
     game.Clock += 5.0 / 86400;
     game.Form().TimerTempoTimer();
     QCOMPARE(game.Panel(4), TimeText(ElapsedText(5.0 / 86400, QLocale::system())));
-    QCOMPARE(game.Panel(4), QStringLiteral(" Time: 00:00:05")); // the tests' locale is C
+    // The tests' locale: C on Linux; under Wine, the United States English of a new prefix,
+    // whose long time format has the 12-hour marker.
+    const bool twelveHours = QLocale::system()
+                                 .timeFormat(QLocale::LongFormat)
+                                 .contains(QStringLiteral("AP"), Qt::CaseInsensitive);
+    QCOMPARE(game.Panel(4), twelveHours ? QStringLiteral(" Time: 12:00:05 AM")
+                                        : QStringLiteral(" Time: 00:00:05"));
     // Set back by the player: the clock shows the magnitude of the difference.
     game.Clock = StartTime - 61.0 / 86400;
     game.Form().TimerTempoTimer();
-    QCOMPARE(game.Panel(4), QStringLiteral(" Time: 00:01:01"));
+    QCOMPARE(game.Panel(4), twelveHours ? QStringLiteral(" Time: 12:01:01 AM")
+                                        : QStringLiteral(" Time: 00:01:01"));
 }
 
 void TestStock::victoryDisplay()
