@@ -85,23 +85,20 @@ void TFormAbout::CreateControls()
     SetKeyAccess();
 }
 
-// Tab goes through every line of text from the top (the version, the links, the notice), then
-// to Ok, which has the focus at first: Enter or Space closes the window as a click on Ok does.
-// A click on a control takes no focus. The links of the maker's line say whose they are, so
-// the two Home Pages sound different; the notice is read as one paragraph.
+// Tab goes through the links from the top, then to Ok, which has the focus at first: Enter or
+// Space closes the window as a click on Ok does. The other lines are plain text, which a screen
+// reader reads as the window opens. A click on a control takes no focus. The links of the
+// maker's line say whose they are, so the two Home Pages sound different; the notice is read as
+// one paragraph.
 void TFormAbout::SetKeyAccess()
 {
     for (TLabel* link : {LabelHomepage2, LabelEmail})
         link->setAccessibleName(LabelTavrek->text() + QLatin1Char(' ') + link->text());
     Label2->setAccessibleName(QString(Notice).replace(QStringLiteral("\n\n"), QStringLiteral(" ")));
-    for (QWidget* control : {static_cast<QWidget*>(LabelVersioneProgramma),
-                             static_cast<QWidget*>(Label2), static_cast<QWidget*>(BtnChiudi)})
-        control->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(LabelVersioneProgramma, LabelHomePage1);
+    BtnChiudi->setFocusPolicy(Qt::TabFocus);
     setTabOrder(LabelHomePage1, LabelHomepage2);
     setTabOrder(LabelHomepage2, LabelEmail);
-    setTabOrder(LabelEmail, Label2);
-    setTabOrder(Label2, BtnChiudi);
+    setTabOrder(LabelEmail, BtnChiudi);
     BtnChiudi->setFocus();
 }
 

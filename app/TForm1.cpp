@@ -14,6 +14,7 @@
 #include "TFormStatistiche.h"
 #include "THelpViewer.h"
 #include "TKeyboardPlay.h"
+#include "TNarrator.h"
 #include "TStatusBar.h"
 #include "TerminationSignals.h"
 #include "WindowLook.h"
@@ -38,8 +39,14 @@ QIcon ApplicationIcon()
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TFormTable(parent)
+TForm1::TForm1(QWidget* parent)
+    : TFormTable(parent), Narrator(new TNarrator(this)), Keyboard(new TKeyboardPlay(this, Narrator))
 {
+    // A listener hears of a move in this order: a picked card that went out of play, what the
+    // move did, then the place where the focus lands.
+    connect(this, &TFormTable::Moved, Keyboard, &TKeyboardPlay::BeforeNews);
+    connect(this, &TFormTable::Moved, Narrator, &TNarrator::Tell);
+    connect(this, &TFormTable::Moved, Keyboard, &TKeyboardPlay::AfterNews);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ombrisa Rivodozo"));
     QGuiApplication::setWindowIcon(ApplicationIcon());
@@ -158,7 +165,7 @@ void TForm1::Azzerastatistiche1Click()
     if (!Seams::Confirm(QStringLiteral("Confirm"), QStringLiteral("Reset statistics?")))
         return;
     ResetStats(StartDir);
-    Keyboard->Announce(QStringLiteral("Statistics reset"));
+    Report({.Kind = TMoveKind::StatisticsReset});
 }
 
 void TForm1::CountLostGame()

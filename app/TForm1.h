@@ -8,6 +8,8 @@
 
 class QAction;
 class QMenu;
+class TKeyboardPlay;
+class TNarrator;
 
 class TForm1 : public TFormTable
 {
@@ -26,6 +28,9 @@ public:
     QAction* Help1;
     QAction* N3;
     QAction* About1;
+
+    TNarrator* Narrator;     // what a screen reader hears of the moves
+    TKeyboardPlay* Keyboard; // play by keys
 
     const QString HelpFile = QStringLiteral("ombrisarivodozo.hlp");
 

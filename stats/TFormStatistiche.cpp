@@ -28,8 +28,9 @@ constexpr int GridRows = MaxEliminatedCount + 1;
 constexpr int RowHeight = 16;
 
 // The grid selects whole rows, so that screen readers read the current row as one selected
-// row rather than a cell and its unselected neighbour; it paints only the current cell as
-// selected, as a grid of cells does.
+// row rather than a cell and its unselected neighbour; it paints as a grid of cells does: the
+// current cell with a dotted focus frame while the grid has the focus, highlighted while it has
+// not, and every other cell plain.
 class TCurrentCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -40,12 +41,21 @@ public:
     {
         QStyleOptionViewItem cell(option);
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        if (view && index != view->currentIndex() && cell.state.testFlag(QStyle::State_Selected)) {
+        const bool current = view && index == view->currentIndex();
+        const bool framed = current && view->hasFocus();
+        if (cell.state.testFlag(QStyle::State_Selected) && (!current || framed)) {
             cell.state &= ~QStyle::State_Selected;
             // over the row's highlight the view has laid down
             painter->fillRect(cell.rect, cell.palette.brush(QPalette::Base));
         }
+        cell.state &= ~QStyle::State_HasFocus;
         QStyledItemDelegate::paint(painter, cell, index);
+        if (framed) {
+            painter->save();
+            painter->setPen(QPen(cell.palette.color(QPalette::Text), 1, Qt::DotLine));
+            painter->drawRect(cell.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 };
 } // namespace
@@ -68,7 +78,8 @@ void TFormStatistiche::CreateControls()
     Panel = new TBevelPanel(Cream, GoldenBevel, 2, this);
     Panel->setObjectName(QStringLiteral("Panel"));
     Panel->setGeometry(0, 0, 258, 481);
-    // The panel takes the focus from a clicked field; Tab passes it by.
+    // The panel takes the focus from a clicked field; Tab passes it by, and the fields too: the
+    // grid is the one place the keys go.
     Panel->setFocusPolicy(Qt::ClickFocus);
     Label1 = NewLabel(QStringLiteral("Games won:"), QRect(39, 35, 59, 13));
     Label2 = NewLabel(QStringLiteral("Games lost:"), QRect(39, 71, 55, 13));
@@ -83,8 +94,6 @@ void TFormStatistiche::CreateControls()
     Label2->setBuddy(EditPerse);
     Label3->setBuddy(StringGrid);
     StringGrid->setAccessibleName(Label3->text());
-    setTabOrder(EditVinte, EditPerse);
-    setTabOrder(EditPerse, StringGrid);
     StringGrid->setFocus();
     // Key preview: the window sees every typed key before the control with the focus.
     for (QWidget* child : findChildren<QWidget*>())
@@ -104,14 +113,15 @@ QLabel* TFormStatistiche::NewLabel(const QString& caption, const QRect& geometry
     return label;
 }
 
-// A read-only field that never shows a caret or a selection. Tab stops on it, so that the
-// keys and screen readers reach its number; a click passes the focus on (FieldFocusIn).
+// A read-only field that never shows a caret or a selection: Tab passes it by, and a click
+// passes the focus on (EditEnter). A screen reader hears its number with the window's title,
+// and reads it with its own review keys.
 QLineEdit* TFormStatistiche::NewEdit(const QRect& geometry)
 {
     auto* edit = new TReadOnlyField(Panel);
     edit->setGeometry(geometry);
     edit->setCursor(Qt::ArrowCursor);
-    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setFocusPolicy(Qt::ClickFocus);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(edit, &QLineEdit::selectionChanged, edit, [edit] {
         if (edit->hasSelectedText())
@@ -147,7 +157,7 @@ void TFormStatistiche::FormCreate()
 {
     EditVinte->setText(QString::number(Stats[WonEntry]));
     EditPerse->setText(QString::number(Stats[LostEntry]));
-    EditVinte->home(false); // the caret where screen readers read from (FieldFocusIn)
+    EditVinte->home(false); // the caret where screen readers read from
     EditPerse->home(false);
     StringGrid->setColumnWidth(0, 90);
     StringGrid->setColumnWidth(1, 65);
@@ -194,37 +204,49 @@ bool TFormStatistiche::PreviewKey(QKeyEvent* event)
 
 bool TFormStatistiche::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress)
-        return PreviewKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return PreviewKey(key) || (watched == StringGrid && GridKey(key));
+    }
     if (watched == StringGrid && event->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(this, &TFormStatistiche::CellFocusAgain, Qt::QueuedConnection);
-    const bool field = watched == EditVinte || watched == EditPerse;
-    if (field && event->type() == QEvent::FocusIn)
-        return FieldFocusIn(static_cast<QLineEdit*>(watched), static_cast<QFocusEvent*>(event));
-    if (field && event->type() == QEvent::FocusOut)
-        static_cast<QLineEdit*>(watched)->home(false); // ready for the next visit
+    // Entering a field, by a click or from a screen reader, passes the focus to the panel: the
+    // field never starts its caret.
+    if ((watched == EditVinte || watched == EditPerse) && event->type() == QEvent::FocusIn) {
+        EditEnter();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
-// A click into a field passes the focus to the panel, and the field never starts its caret.
-// Tab and Shift+Tab give the field the focus without the whole-text selection a line edit makes
-// on its own: that would move the caret, unseen, away from the start, where screen readers read
-// the field's line from, and tell them of the field before they hear of the focus.
-bool TFormStatistiche::FieldFocusIn(QLineEdit* field, QFocusEvent* event)
+// Home and End go to the first and the last row, Page Up and Page Down a page of rows up and
+// down, in the same column; a screen reader hears the row the focus lands on, as with an arrow.
+bool TFormStatistiche::GridKey(QKeyEvent* event)
 {
-    switch (event->reason()) {
-    case Qt::MouseFocusReason:
-        EditEnter();
-        return true;
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason: {
-        QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(field, &withoutSelecting);
-        return true;
-    }
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int last = StringGrid->rowCount() - 1;
+    const int page = std::max(1, StringGrid->viewport()->height() / RowHeight);
+    const int row = StringGrid->currentRow();
+    int to = row;
+    switch (event->key()) {
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = last;
+        break;
+    case Qt::Key_PageUp:
+        to = std::max(0, row - page);
+        break;
+    case Qt::Key_PageDown:
+        to = std::min(last, row + page);
+        break;
     default:
         return false;
     }
+    StringGrid->setCurrentCell(to, std::max(0, StringGrid->currentColumn()));
+    return true;
 }
 
 // The grid tells of its current cell as it takes the focus, and of itself just after: a screen

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
-class QFocusEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -42,7 +42,7 @@ private:
     QLineEdit* NewEdit(const QRect& geometry);
     void CreateGrid();
     bool PreviewKey(QKeyEvent* event);
-    bool FieldFocusIn(QLineEdit* field, QFocusEvent* event);
+    bool GridKey(QKeyEvent* event);
     void CellFocusAgain();
 };
 

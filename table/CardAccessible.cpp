@@ -6,6 +6,7 @@
 #include "AccessibleFactory.h"
 #include "Cards.h"
 #include "GameState.h"
+#include "Rules.h"
 #include "TImageVesk.h"
 
 #include <QAccessibleWidget>
@@ -80,22 +81,35 @@ QString CardPlaceText(const TImageVesk* card)
             text += QStringLiteral(", in the waste");
             break;
         }
-        text = QStringLiteral("Top of waste: ") + text;
-        // The card beneath pairs with the top one by a double-click.
-        if (const TImageVesk* beneath = WasteCardBeneath(card); beneath)
-            text += QStringLiteral(", on ") + CardAccessibleName(beneath->CardNumber);
+        if (card->CardNumber > 0) {
+            const TImageVesk* beneath = WasteCardBeneath(card);
+            text = WasteTopText(card->CardNumber, beneath ? beneath->CardNumber : NoCard);
+        }
         break;
-    case TPile::Stock: {
-        const int cards = int(StockList.size()) - WasteCount;
-        text += cards == 1 ? QStringLiteral(", 1 card") : QStringLiteral(", %1 cards").arg(cards);
+    case TPile::Stock:
+        text = StockText(int(StockList.size()) - WasteCount);
         break;
-    }
     case TPile::None:
         break;
     }
     if (card->IsMarked())
         text += QStringLiteral(", picked up");
     return text;
+}
+
+// The card beneath pairs with the top one by a double-click.
+QString WasteTopText(int top, int beneath)
+{
+    QString text = QStringLiteral("Top of waste: ") + CardAccessibleName(top);
+    if (beneath > 0)
+        text += QStringLiteral(", on ") + CardAccessibleName(beneath);
+    return text;
+}
+
+QString StockText(int cards)
+{
+    return cards == 1 ? QStringLiteral("Stock, 1 card")
+                      : QStringLiteral("Stock, %1 cards").arg(cards);
 }
 
 void InstallCardAccessible()

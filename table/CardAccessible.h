@@ -12,5 +12,8 @@ class QString;
 class TImageVesk;
 
 QString CardPlaceText(const TImageVesk* card);
+// The top of the waste, with the card beneath it when there is one (else NoCard).
+QString WasteTopText(int top, int beneath);
+QString StockText(int cards);
 // Makes every card image answer screen readers with its place.
 void InstallCardAccessible();

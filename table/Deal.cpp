@@ -47,7 +47,7 @@ void TFormTable::Nuovapartita1Click()
     ReleasePyramid();
     if (DealPyramid()) {
         StartGame();
-        emit Dealt(lostCounted);
+        Report({.Kind = TMoveKind::Dealt, .Stock = StockCards, .LostCounted = lostCounted});
     }
 }
 

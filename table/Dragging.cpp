@@ -60,19 +60,20 @@ TMove TFormTable::DropCard(TImageVesk* dropped, QPoint at)
         return {};
     const TPlace from = PlaceOfName(dropped->objectName());
     const int n = dropped->CardNumber;
+    const TPyramid before = PyramidInPlay();
 
     if (const std::optional<TSlot> partner = PyramidPartner(PyramidSnapshot(), n, at)) {
-        const TMove move{{n, Slots[partner->Row][partner->Column]->CardNumber}};
+        const TMove move{.Gone = {n, Slots[partner->Row][partner->Column]->CardNumber}};
         ReleasePyramidCard(*partner);
         RemoveEliminatedCard(dropped, from);
-        return CardsEliminated(move);
+        return CardsEliminated(move, before);
     }
     TImageVesk* waste = TopWasteImage();
     if (waste && PairsWithWaste(from.Pile, n, at, waste->CardNumber, waste->pos())) {
-        const TMove move{{n, waste->CardNumber}};
+        const TMove move{.Gone = {n, waste->CardNumber}};
         RemoveEliminatedCard(dropped, from);
         RemoveEliminatedCard(waste, PlaceOfName(waste->objectName()));
-        return CardsEliminated(move);
+        return CardsEliminated(move, before);
     }
     SlideBack(dropped);
     return {};

@@ -67,3 +67,13 @@ TPyramid PyramidSnapshot()
                 pyramid[r][c] = card->FaceTag == FaceDownTag ? FaceDownCard : card->CardNumber;
     return pyramid;
 }
+
+TPyramid PyramidInPlay()
+{
+    TPyramid pyramid = PyramidSnapshot();
+    for (int r = 1; r <= Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (Slots[r][c] && (Slots[r][c]->IsReleased() || WaitsForRelease(Slots[r][c])))
+                pyramid[r][c] = NoCard;
+    return pyramid;
+}

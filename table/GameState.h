@@ -55,6 +55,8 @@ bool WaitsForRelease(const TImageVesk* card);
 bool CanActOn(const TImageVesk* card);
 // The pyramid's cards as the rules see them.
 TPyramid PyramidSnapshot();
+// The same without the cards on their way out (eliminated, waiting for the release timer).
+TPyramid PyramidInPlay();
 
 // True from the start of a deal to its end; input on the table waits for it.
 extern bool Dealing;

@@ -14,6 +14,16 @@ bool CanTurn(const TPyramid& pyramid, TSlot slot)
     return pyramid[slot.Row][slot.Column] == FaceDownCard && !IsCovered(pyramid, slot);
 }
 
+QList<TSlot> Uncovered(const TPyramid& before, const TPyramid& after)
+{
+    QList<TSlot> freed;
+    for (int r = 1; r < Rows; ++r)
+        for (int c = 1; c <= r; ++c)
+            if (after[r][c] != NoCard && IsCovered(before, {r, c}) && !IsCovered(after, {r, c}))
+                freed.push_back({r, c});
+    return freed;
+}
+
 std::optional<TSlot> PyramidPartner(const TPyramid& pyramid, int dropped, QPoint at)
 {
     for (int r = 1; r <= Rows; ++r)

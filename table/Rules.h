@@ -8,6 +8,7 @@
 #include "Cards.h"
 #include "Layout.h"
 
+#include <QList>
 #include <QPoint>
 #include <array>
 #include <optional>
@@ -29,6 +30,8 @@ struct TSlot
 bool IsCovered(const TPyramid& pyramid, TSlot slot);
 // A face-down card turns once nothing covers it.
 bool CanTurn(const TPyramid& pyramid, TSlot slot);
+// The cards that lie covered in `before` and uncovered in `after`, row by row.
+QList<TSlot> Uncovered(const TPyramid& before, const TPyramid& after);
 
 // The face-up pyramid card that the card `dropped`, released with its top-left corner at
 // `at`, pairs with: the first, row by row from the top, whose place the card lies on and

@@ -11,12 +11,11 @@
 #include "Rules.h"
 #include "TSpeedButton.h"
 
-// True when a card was drawn.
-bool TFormTable::MazzoClick(TImage* sender)
+TMove TFormTable::MazzoClick(TImage* sender)
 {
     // No draw while a deal runs, nor from a stock image that waits for its release.
     if (Dealing || sender != StockImage || !CanDraw(WasteCount, int(StockList.size())))
-        return false;
+        return {};
     ++WasteCount;
     const int n = StockList[WasteCount - 1];
     TImageVesk* waste = NewCardImage(WasteName(WasteCount), WasteCardPos, n);
@@ -27,13 +26,17 @@ bool TFormTable::MazzoClick(TImage* sender)
     }
     --HiddenCount;
     UpdateStatus();
-    return true;
+    TMove move{.Kind = TMoveKind::Drawn, .Card = n};
+    if (WasteCount > 1)
+        move.Beneath = StockList[WasteCount - 2];
+    move.Stock = int(StockList.size()) - WasteCount;
+    return Report(move);
 }
 
-void TFormTable::BtnGiraMazzoClick()
+TMove TFormTable::BtnGiraMazzoClick()
 {
     if (Dealing)
-        return;
+        return {};
     BtnGiraMazzo->hide();
     ReleaseStockImage();
     StockImage = NewStockImage();
@@ -42,6 +45,7 @@ void TFormTable::BtnGiraMazzoClick()
     ++TurnCount;
     HiddenCount += int(StockList.size());
     UpdateStatus();
+    return Report({.Kind = TMoveKind::StockTurned, .Stock = int(StockList.size())});
 }
 
 void TFormTable::RemoveTopWasteEntry()
@@ -53,12 +57,16 @@ void TFormTable::RemoveTopWasteEntry()
 }
 
 // The end of every elimination: the count, the status bar, and the victory once the last
-// card is gone; the move is reported on to the handler's caller.
-TMove TFormTable::CardsEliminated(const TMove& move)
+// card is gone; `before` is the pyramid before the move, to tell what it uncovered.
+TMove TFormTable::CardsEliminated(TMove move, const TPyramid& before)
 {
+    move.Kind = TMoveKind::Eliminated;
     EliminatedCount += int(move.Gone.size());
+    move.EliminatedSoFar = EliminatedCount;
+    move.Uncovered = Uncovered(before, PyramidInPlay());
     UpdateStatus();
-    if (GameWon(EliminatedCount))
+    move.Won = GameWon(EliminatedCount);
+    if (move.Won)
         ShowVictory();
-    return move;
+    return Report(move);
 }

@@ -10,13 +10,13 @@
 #include "Layout.h"
 #include "StatusText.h"
 #include "TBevelPanel.h"
-#include "TKeyboardPlay.h"
 #include "TShadowLabel.h"
 #include "TShape.h"
 #include "TSpeedButton.h"
 #include "TStatusBar.h"
 #include "WindowLook.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -51,7 +51,6 @@ TFormTable::TFormTable(QWidget* parent)
     connect(Timer, &QTimer::timeout, this, &TFormTable::TimerTimer);
     connect(TimerTempo, &QTimer::timeout, this, &TFormTable::TimerTempoTimer);
     connect(TimerVinto, &QTimer::timeout, this, &TFormTable::TimerVintoTimer);
-    Keyboard = new TKeyboardPlay(this);
 }
 
 TFormTable::~TFormTable()
@@ -237,8 +236,20 @@ bool TFormTable::InputWaits() const
     return Dealing || m_slides > 0 || Dragging;
 }
 
-// A focused card that leaves the table hands the focus on through here.
+// A focused place that leaves the table comes here; the focus waits on it for the keyboard
+// play to find it a new place once the move is over, as a listener hears neither the place
+// that goes nor a card leaving with it.
 bool TFormTable::focusNextPrevChild(bool next)
 {
-    return (Keyboard && Keyboard->FocusLeft()) || QMainWindow::focusNextPrevChild(next);
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->isVisible() || !PanelGioco->isAncestorOf(focus))
+        return QMainWindow::focusNextPrevChild(next);
+    emit FocusLeftTable();
+    return true;
+}
+
+TMove TFormTable::Report(const TMove& move)
+{
+    emit Moved(move);
+    return move;
 }

@@ -16,7 +16,6 @@
 
 class QTimer;
 class TBevelPanel;
-class TKeyboardPlay;
 class TShadowLabel;
 class TShape;
 class TSpeedButton;
@@ -40,7 +39,6 @@ public:
     QTimer* TimerTempo; // the game clock
     QTimer* TimerVinto; // the victory celebration
     TImageList ImageList;
-    TKeyboardPlay* Keyboard = nullptr; // play by keys, and what a screen reader hears of it
 
     // The deal.
     void Nuovapartita1Click();
@@ -51,9 +49,9 @@ public:
     void TimerTempoTimer();
     void ShowVictory();
     void TimerVintoTimer();
-    // Stock and waste; each move handler reports what it did.
-    bool MazzoClick(TImage* sender);
-    void BtnGiraMazzoClick();
+    // Stock and waste. Each handler of a move reports what it did, to its caller and by Moved.
+    TMove MazzoClick(TImage* sender);
+    TMove BtnGiraMazzoClick();
     // Dragging and pairing.
     void ImageMouseDown(TImage* sender, Qt::MouseButton button, QPoint at);
     void ImageMouseMove(TImage* sender, QPoint at);
@@ -61,7 +59,7 @@ public:
     void SlideBack(TImageVesk* card);
     TMove DropCard(TImageVesk* dropped, QPoint at);
     // Turning, tens and waste pairs.
-    bool ImageClick(TImage* sender);
+    TMove ImageClick(TImage* sender);
     TMove ImageDblClick(TImage* sender);
 
     // The top waste card and the one beneath it, or none.
@@ -73,9 +71,11 @@ public:
 signals:
     // The status bar's counters were brought up to date after a change of the table.
     void StatusUpdated();
-    // A deal has laid out a whole new game; `lostCounted`: the game it replaced was unfinished
-    // and has been counted as lost.
-    void Dealt(bool lostCounted);
+    // A handler has made a move: once per move, whatever the input.
+    void Moved(const TMove& move);
+    // The keyboard focus was on a place that has left the table (eliminated, released with the
+    // old table, "Turn!" hidden) and stays there until someone gives it a new one.
+    void FocusLeftTable();
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -86,6 +86,8 @@ protected:
     // A close that arrives while a deal places its cards waits for the deal's next pause,
     // where the deal carries it out; true when the close was put off that way.
     bool PutOffCloseDuringDeal();
+    // Reports a move to everyone who hears of the table's moves, and returns it.
+    TMove Report(const TMove& move);
 
 private:
     void CreateControls();
@@ -102,7 +104,7 @@ private:
     void ReleaseStockImage();
     void RemoveEliminatedCard(TImageVesk* card, const TPlace& place);
     void RemoveTopWasteEntry();
-    TMove CardsEliminated(const TMove& move);
+    TMove CardsEliminated(TMove move, const TPyramid& before);
     void ClearDisplayForDeal();
     void ReleaseOldTable();
     bool DealPyramid();

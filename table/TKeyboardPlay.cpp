@@ -3,19 +3,14 @@
 
 #include "TKeyboardPlay.h"
 
-#include "CardAccessible.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
-#include "Move.h"
 #include "Nearest.h"
-#include "Rules.h"
-#include "TAnnouncer.h"
 #include "TBevelPanel.h"
 #include "TFormTable.h"
-#include "TShadowLabel.h"
+#include "TNarrator.h"
 #include "TSpeedButton.h"
-#include "TStatusBar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +24,12 @@ bool IsNavigationKey(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
            key == Qt::Key_Down || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// T says the whole table, C its counters.
+bool IsReadingKey(int key)
+{
+    return key == Qt::Key_T || key == Qt::Key_C;
 }
 
 TDirection DirectionOf(int key)
@@ -59,63 +60,6 @@ QString NameOf(QWidget* place)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-QString DirectionName(int key)
-{
-    switch (DirectionOf(key)) {
-    case TDirection::Left:
-        return QStringLiteral("left");
-    case TDirection::Right:
-        return QStringLiteral("right");
-    case TDirection::Up:
-        return QStringLiteral("up");
-    case TDirection::Down:
-        break;
-    }
-    return QStringLiteral("down");
-}
-
-QString EliminatedNews(const TMove& move)
-{
-    QStringList cards;
-    for (int n : move.Gone)
-        cards << CardAccessibleName(n);
-    return QStringLiteral("Eliminated ") + cards.join(QStringLiteral(" and ")) +
-           QStringLiteral(", %1 of %2").arg(EliminatedCount).arg(CardCount);
-}
-
-bool Gone(const TImageVesk* card)
-{
-    return !card || card->IsReleased() || WaitsForRelease(card);
-}
-
-// The pyramid cards above the bottom row that nothing covers any more, slot by slot.
-TUncovered UncoveredNow()
-{
-    TPyramid pyramid = PyramidSnapshot();
-    for (int r = 1; r <= Rows; ++r)
-        for (int c = 1; c <= r; ++c)
-            if (Gone(Slots[r][c])) // a card on its way out covers nothing
-                pyramid[r][c] = NoCard;
-    TUncovered uncovered{};
-    for (int r = 1; r < Rows; ++r)
-        for (int c = 1; c <= r; ++c)
-            uncovered[r][c] = pyramid[r][c] != NoCard && !IsCovered(pyramid, {r, c});
-    return uncovered;
-}
-
-// The cards a move has uncovered, by where they lie: "row 6, card 5 and row 6, card 6".
-QString UncoveredText(const TUncovered& before, const TUncovered& after)
-{
-    QStringList places;
-    for (int r = 1; r < Rows; ++r)
-        for (int c = 1; c <= r; ++c)
-            if (after[r][c] && !before[r][c])
-                places << (Slots[r][c]->FaceTag == FaceDownTag
-                               ? QStringLiteral("row %1, card %2").arg(r).arg(c)
-                               : CardPlaceText(Slots[r][c]));
-    return places.join(QStringLiteral(" and "));
-}
-
 // A press that starts a drag or a double-click of a card in play.
 bool IsMousePressOnCard(QObject* watched, QEvent* event)
 {
@@ -125,48 +69,25 @@ bool IsMousePressOnCard(QObject* watched, QEvent* event)
     return card && card->OnMouseDown && !Dealing && CanActOn(card);
 }
 
-// Whether a card is still in the game: in the stock or the waste, or in the pyramid and not
-// on its way out.
-bool InPlay(int card)
-{
-    if (StockList.contains(card))
-        return true;
-    for (int r = 1; r <= Rows; ++r)
-        for (int c = 1; c <= r; ++c)
-            if (Slots[r][c] && Slots[r][c]->CardNumber == card && !WaitsForRelease(Slots[r][c]))
-                return true;
-    return false;
-}
-
-const QString NoGameHint = QStringLiteral("No game yet: F2 deals a new game");
-const QString WonHint = QStringLiteral("Game won: F2 deals a new game");
-
 } // namespace
 
-TKeyboardPlay::TKeyboardPlay(TFormTable* table)
-    : QObject(table), m_table(table), m_news(new TAnnouncer(table->StatusBar))
+TKeyboardPlay::TKeyboardPlay(TFormTable* table, TNarrator* narrator)
+    : QObject(table), m_table(table), m_narrator(narrator)
 {
-    InstallCardAccessible();
     // Before the first game the focus rests on the table itself, named by the hint, so that a
     // screen reader says it as the window opens and has a place to leave when the deal moves
     // the focus to the stock.
-    RestOnTable(NoGameHint);
+    RestOnTable(TNarrator::NoGameHint());
     table->installEventFilter(this);
     table->PanelGioco->installEventFilter(this); // to watch each control that comes onto it
     for (QObject* control : table->PanelGioco->children())
         control->installEventFilter(this);
-    connect(table, &TFormTable::StatusUpdated, this, &TKeyboardPlay::EndPickOutOfPlay);
-    connect(table, &TFormTable::Dealt, this, &TKeyboardPlay::GameDealt);
+    connect(table, &TFormTable::FocusLeftTable, this, &TKeyboardPlay::FocusLeft);
 }
 
 TImageVesk* TKeyboardPlay::Picked() const
 {
     return CanActOn(m_picked) ? m_picked.data() : nullptr;
-}
-
-QString TKeyboardPlay::News() const
-{
-    return m_news->Text();
 }
 
 bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
@@ -186,28 +107,23 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
         return KeyPress(static_cast<QKeyEvent*>(event));
     default:
         if (IsMousePressOnCard(watched, event) && Picked())
-            PutDown(); // the mouse takes over
+            EndPick(true); // the mouse takes over
         return false;
     }
 }
 
 // The focused place went from the table (eliminated, released with the old table, "Turn!"
-// hidden). The focus stays with it until the move that took it is over, so that a listener
-// hears neither the place that goes nor a card leaving with it; then it moves to the nearest
-// place. A key's own action places the focus itself, and a deal gives it to the new stock.
-bool TKeyboardPlay::FocusLeft()
+// hidden). The focus stays with it until the move that took it is over; then it moves on. A
+// key's own action places the focus itself, and a deal gives it to the new stock.
+void TKeyboardPlay::FocusLeft()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->isVisible() || !m_table->PanelGioco->isAncestorOf(focus))
-        return false;
     if (m_keyAction || Dealing)
-        return true;
-    m_left = focus->geometry().center();
+        return;
+    m_left = QApplication::focusWidget()->geometry().center();
     if (!m_refocusing) {
         m_refocusing = true;
         QMetaObject::invokeMethod(this, &TKeyboardPlay::Refocus, Qt::QueuedConnection);
     }
-    return true;
 }
 
 void TKeyboardPlay::Refocus()
@@ -217,7 +133,7 @@ void TKeyboardPlay::Refocus()
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus->isVisible() || !m_table->PanelGioco->isAncestorOf(focus)))
         return; // the focus found a place meanwhile
-    FocusNear(m_left);
+    FocusAfterMove(m_left);
 }
 
 bool TKeyboardPlay::KeyPress(QKeyEvent* key)
@@ -225,18 +141,26 @@ bool TKeyboardPlay::KeyPress(QKeyEvent* key)
     const int k = key->key();
     const bool action = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
     const bool putDown = k == Qt::Key_Escape && Picked();
-    if (!(IsNavigationKey(k) || action || putDown) ||
+    if (!(IsNavigationKey(k) || IsReadingKey(k) || action || putDown) ||
         (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
+    if (IsReadingKey(k)) {
+        const std::vector<QWidget*> places = Places();
+        if (places.empty())
+            m_narrator->Say(Won ? TNarrator::WonHint() : TNarrator::NoGameHint());
+        else
+            m_narrator->Say(k == Qt::Key_T ? m_narrator->TableAtAGlance(places)
+                                           : m_narrator->Counters());
+        return true;
+    }
     TImage::ShowFocusRings();
     // Like the mouse, keys wait for the deal, a slide-back and a drag.
     if (m_table->InputWaits())
         return true;
     Refocus(); // a key that comes before the focus found its new place starts from there
     const QScopedValueRollback keyAction(m_keyAction, true);
-    m_uncoveredBefore = UncoveredNow();
     if (putDown)
-        PutDown();
+        EndPick(true);
     else if (IsNavigationKey(k) || !FocusedPlace())
         MoveFocus(IsNavigationKey(k) ? k : Qt::Key_Tab);
     else if (k == Qt::Key_Space)
@@ -276,7 +200,7 @@ QWidget* TKeyboardPlay::FocusedPlace() const
 void TKeyboardPlay::FocusPlace(QWidget* place)
 {
     if (place->hasFocus())
-        return Announce(NameOf(place));
+        return m_narrator->Say(NameOf(place));
     place->setFocus(Qt::TabFocusReason);
 }
 
@@ -286,16 +210,34 @@ void TKeyboardPlay::FocusNear(QPoint point)
     if (const int nearest = NearestTo(CentresOf(places), point); nearest >= 0)
         FocusPlace(places[nearest]);
     else if (Won)
-        RestOnTable(WonHint);
+        RestOnTable(TNarrator::WonHint());
     else
         FocusPlace(m_table);
+}
+
+// After a move the focus goes to the card it freed, the next to play; of two, the one nearer
+// to where the move was. With none it goes to the place nearest to there.
+void TKeyboardPlay::FocusAfterMove(QPoint point)
+{
+    std::vector<QWidget*> freed;
+    for (const TSlot& slot : m_freed)
+        if (TImageVesk* card = Slots[slot.Row][slot.Column]; CanActOn(card))
+            freed.push_back(card);
+    if (const int nearest = NearestTo(CentresOf(freed), point); nearest >= 0)
+        return FocusPlace(freed[nearest]);
+    // A Re taken away covers its cards until the release timer takes it: the focus waits on
+    // it, and moves on as it goes.
+    auto* focus = qobject_cast<TImageVesk*>(QApplication::focusWidget());
+    if (!m_freed.isEmpty() && focus && WaitsForRelease(focus))
+        return;
+    FocusNear(point);
 }
 
 void TKeyboardPlay::MoveFocus(int key)
 {
     const std::vector<QWidget*> places = Places();
     if (places.empty())
-        return Announce(Won ? WonHint : NoGameHint);
+        return m_narrator->Say(Won ? TNarrator::WonHint() : TNarrator::NoGameHint());
     const int count = int(places.size());
     const auto found = std::find(places.begin(), places.end(), FocusedPlace());
     const int current = found == places.end() ? -1 : int(found - places.begin());
@@ -309,14 +251,16 @@ void TKeyboardPlay::MoveFocus(int key)
     else
         next = NearestInDirection(CentresOf(places), current, DirectionOf(key));
     if (next < 0)
-        return Announce(QStringLiteral("Nothing further ") + DirectionName(key));
+        return m_narrator->Say(TNarrator::NothingFurther(DirectionOf(key)));
     FocusPlace(places[next]);
 }
 
-// What a click does there, or for a face-up card a double-click.
+// What a click does there, or for a face-up card a double-click. A draw and "Turn!" are heard
+// from the place the focus lands on: the card drawn, or the stock.
 void TKeyboardPlay::EnterOn(QWidget* place)
 {
     const QPoint where = place->geometry().center();
+    const QScopedValueRollback focusTells(m_narrator->FocusTellsDraws, true);
     if (place == m_table->BtnGiraMazzo) {
         m_table->BtnGiraMazzoClick();
         return FocusNear(where);
@@ -324,25 +268,22 @@ void TKeyboardPlay::EnterOn(QWidget* place)
     auto* card = static_cast<TImageVesk*>(place);
     if (card != StockImage)
         return EnterOnCard(card);
-    if (!m_table->MazzoClick(card))
-        return Announce(QStringLiteral("Nothing to draw"));
-    // The card drawn is where the next move is, and what a listener wants to hear.
-    FocusNear(WasteCardPos);
+    // The card drawn is where the next move is.
+    if (m_table->MazzoClick(card).Done())
+        FocusNear(WasteCardPos);
 }
 
 void TKeyboardPlay::EnterOnCard(TImageVesk* card)
 {
     if (card->FaceTag == FaceDownTag) {
-        if (m_table->ImageClick(card))
-            Announce(QStringLiteral("Turned ") + CardAccessibleName(card->CardNumber));
-        else
-            Announce(QStringLiteral("This card cannot be turned yet"));
+        m_table->ImageClick(card); // a place face down can be turned
         return;
     }
     const QPoint where = card->geometry().center();
-    if (const TMove move = m_table->ImageDblClick(card); move.Eliminated())
-        return Eliminated(move, where);
-    Announce(CardAccessibleName(card->CardNumber) + QStringLiteral(" does not go alone"));
+    const int n = card->CardNumber;
+    if (m_table->ImageDblClick(card).Eliminated())
+        return FocusAfterMove(where);
+    m_narrator->Say(TNarrator::DoesNotGoAlone(n));
 }
 
 // Picks the card up, puts it down again, or puts it on its partner: the same drop as the
@@ -353,16 +294,15 @@ void TKeyboardPlay::SpaceOn(QWidget* place)
     const bool faceUp = card && card->CardNumber > 0;
     TImageVesk* picked = Picked();
     if (!picked)
-        return faceUp ? Pick(card) : Announce(QStringLiteral("Space picks up face-up cards only"));
+        return faceUp ? Pick(card) : m_narrator->Say(TNarrator::FaceUpOnly());
     if (!faceUp || picked == card)
-        return PutDown();
+        return EndPick(true);
     const QPoint where = card->geometry().center();
+    const int n = picked->CardNumber;
     EndPick(false);
-    if (const TMove move = m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName())));
-        move.Eliminated())
-        return Eliminated(move, where);
-    Announce(QStringLiteral("Not a pair: ") + CardAccessibleName(picked->CardNumber) +
-             QStringLiteral(" put down"));
+    if (m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName()))).Eliminated())
+        return FocusAfterMove(where);
+    m_narrator->Say(TNarrator::NotAPair(n));
 }
 
 void TKeyboardPlay::Pick(TImageVesk* card)
@@ -370,12 +310,7 @@ void TKeyboardPlay::Pick(TImageVesk* card)
     m_picked = card;
     m_pickedCard = card->CardNumber;
     card->SetMarked(true);
-    Announce(CardAccessibleName(card->CardNumber) + QStringLiteral(" picked up"));
-}
-
-void TKeyboardPlay::PutDown()
-{
-    EndPick(true);
+    m_narrator->Say(TNarrator::PickedUp(card->CardNumber));
 }
 
 void TKeyboardPlay::EndPick(bool say)
@@ -385,30 +320,36 @@ void TKeyboardPlay::EndPick(bool say)
     m_picked.clear();
     const int card = std::exchange(m_pickedCard, 0);
     if (say && card > 0)
-        Announce(CardAccessibleName(card) + QStringLiteral(" put down"));
+        m_narrator->Say(TNarrator::PutDown(card));
 }
 
-// A pick ends when its card goes out of play: buried under a card drawn, taken back by
-// "Turn!" or with the old table (the listener hears it put down), or eliminated (the move's
-// own news says so).
-void TKeyboardPlay::EndPickOutOfPlay()
+// A pick ends when its card goes out of play: eliminated (the move's own news says so), or
+// buried under a card drawn, taken back by "Turn!" or gone with the old table (the listener
+// hears it put down).
+void TKeyboardPlay::BeforeNews(const TMove& move)
 {
-    if (!m_pickedCard || CanActOn(m_picked))
-        return;
-    const bool eliminated =
-        m_picked && (m_picked->IsReleased() || WaitsForRelease(m_picked)) && !InPlay(m_pickedCard);
-    EndPick(!eliminated);
+    m_freed = move.Uncovered;
+    if (m_pickedCard && !CanActOn(m_picked))
+        EndPick(!move.Gone.contains(m_pickedCard));
+    // "Turn!" by the mouse took the focused place away ("Turn!" itself, or the top waste
+    // card): the focus lands on the new stock, and says it.
+    if (move.Kind == TMoveKind::StockTurned && m_refocusing)
+        m_focusTellsTurn.emplace(m_narrator->FocusTellsDraws, true);
 }
 
-void TKeyboardPlay::Eliminated(const TMove& move, QPoint where)
+// After a deal the focus is on the new stock, where a game starts; with the last card gone
+// it rests on the table.
+void TKeyboardPlay::AfterNews(const TMove& move)
 {
-    QString news = EliminatedNews(move);
-    // A face-down card that the move freed is worth knowing of before the focus moves on.
-    if (const QString uncovered = UncoveredText(m_uncoveredBefore, UncoveredNow());
-        !uncovered.isEmpty())
-        news += QStringLiteral(", uncovered ") + uncovered;
-    Announce(news);
-    FocusNear(where);
+    m_focusTellsTurn.reset();
+    if (move.Kind == TMoveKind::Dealt) {
+        if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
+            m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
+            m_table->PanelGioco->setAccessibleName(QString());
+        }
+        m_refocusing = false;
+        FocusPlace(StockImage);
+    }
 }
 
 // With no card to play, before the first game and after a win, the focus rests on the table,
@@ -419,23 +360,4 @@ void TKeyboardPlay::RestOnTable(const QString& hint)
     table->setAccessibleName(hint);
     table->setFocusPolicy(Qt::TabFocus);
     FocusPlace(table);
-}
-
-// After a deal the focus is on the new stock, where a game starts.
-void TKeyboardPlay::GameDealt(bool lostCounted)
-{
-    if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
-        m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
-        m_table->PanelGioco->setAccessibleName(QString());
-    }
-    m_refocusing = false;
-    EndPick(true); // a card picked on the old table
-    Announce(lostCounted ? QStringLiteral("Game counted as lost, new game dealt")
-                         : QStringLiteral("New game dealt"));
-    FocusPlace(StockImage);
-}
-
-void TKeyboardPlay::Announce(const QString& news)
-{
-    m_news->Announce(news);
 }

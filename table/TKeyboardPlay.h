@@ -1,44 +1,40 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// TKeyboardPlay: playing by keys, and what a screen reader hears of it. The arrows and Tab
-// move a focus among the places a player can act on, Enter does what a click or a
-// double-click does there, and Space picks a card up and puts it on its partner. Each key
-// calls the table's own handler, as the mouse does, and takes its news from what the handler
-// reports: a listener hears what the key did, then where the focus landed.
+// TKeyboardPlay: playing by keys. The arrows and Tab move a focus among the places a player
+// can act on, Enter does what a click or a double-click does there, and Space picks a card up
+// and puts it on its partner: each key calls the table's own handler, as the mouse does. After
+// a move the focus goes to the card it freed, else to the place nearest to where it was. The
+// narrator says what the moves did; T says the whole table, C the counters.
 #pragma once
 
-#include "Layout.h"
+#include "Move.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <array>
+#include <QScopedValueRollback>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
-class TAnnouncer;
 class TFormTable;
 class TImageVesk;
-struct TMove;
-
-// For each pyramid slot, whether its card lies uncovered.
-using TUncovered = std::array<std::array<bool, Rows + 1>, Rows + 1>;
+class TNarrator;
 
 class TKeyboardPlay : public QObject
 {
     Q_OBJECT
 public:
     // Watches the table's window and every control on its playing surface.
-    explicit TKeyboardPlay(TFormTable* table);
+    TKeyboardPlay(TFormTable* table, TNarrator* narrator);
 
     // The card picked up with Space, while it is still in play.
     TImageVesk* Picked() const;
-    // The focused place has left the table: true when the focus is taken care of here.
-    bool FocusLeft();
-    // Gives a screen reader news of what was done; the last news given.
-    void Announce(const QString& news);
-    QString News() const;
+    // The table's moves, before the narrator tells them: a picked card that went out of play
+    // is put down; and after: the focus finds its place.
+    void BeforeNews(const TMove& move);
+    void AfterNews(const TMove& move);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,25 +45,24 @@ private:
     QWidget* FocusedPlace() const;
     void FocusPlace(QWidget* place);
     void FocusNear(QPoint point);
+    void FocusAfterMove(QPoint point);
+    void FocusLeft();
     void Refocus();
     void MoveFocus(int key);
     void EnterOn(QWidget* place);
     void EnterOnCard(TImageVesk* card);
     void SpaceOn(QWidget* place);
     void Pick(TImageVesk* card);
-    void PutDown();
     void EndPick(bool say);
-    void EndPickOutOfPlay();
-    void Eliminated(const TMove& move, QPoint where);
     void RestOnTable(const QString& hint);
-    void GameDealt(bool lostCounted);
 
     TFormTable* m_table;
-    TAnnouncer* m_news;
+    TNarrator* m_narrator;
     QPointer<TImageVesk> m_picked;
-    int m_pickedCard = 0;           // the picked card's number, while a pick lasts
-    TUncovered m_uncoveredBefore{}; // what lay uncovered before the key's action
-    bool m_keyAction = false;       // a key's action places the focus itself
-    bool m_refocusing = false;      // the focus waits for the move that took its place away
-    QPoint m_left;                  // where that place was
+    int m_pickedCard = 0;      // the picked card's number, while a pick lasts
+    QList<TSlot> m_freed;      // what the last move uncovered
+    bool m_keyAction = false;  // a key's action places the focus itself
+    bool m_refocusing = false; // the focus waits for the move that took its place away
+    QPoint m_left;             // where that place was
+    std::optional<QScopedValueRollback<bool>> m_focusTellsTurn; // while the narrator hears of it
 };

@@ -9,23 +9,22 @@
 #include "GameState.h"
 #include "Rules.h"
 
-// True when the card was turned.
-bool TFormTable::ImageClick(TImage* sender)
+TMove TFormTable::ImageClick(TImage* sender)
 {
     if (Dealing)
-        return false;
+        return {};
     const TPlace place = PlaceOfName(sender->objectName());
     if (place.Pile != TPile::Pyramid)
-        return false;
+        return {};
     TImageVesk* card = Slots[place.Row][place.Column];
     if (card != sender || !CanTurn(PyramidSnapshot(), {place.Row, place.Column}) ||
         PoolList.isEmpty())
-        return false;
+        return {};
     MakePlayable(card);
     ShowCard(card, PoolList.takeFirst());
     --HiddenCount;
     UpdateStatus();
-    return true;
+    return Report({.Kind = TMoveKind::CardTurned, .Card = card->CardNumber});
 }
 
 TMove TFormTable::ImageDblClick(TImage* sender)
@@ -35,6 +34,7 @@ TMove TFormTable::ImageDblClick(TImage* sender)
         return {};
     const bool onWaste = PlaceOfName(card->objectName()).Pile == TPile::Waste;
     TImageVesk* beneath = onWaste ? WasteImageBeneath() : nullptr;
+    const TPyramid before = PyramidInPlay();
 
     switch (DoubleClickOutcome(card->CardNumber, onWaste, beneath ? beneath->CardNumber : NoCard)) {
     case TDoubleClick::EliminateRe:
@@ -42,14 +42,14 @@ TMove TFormTable::ImageDblClick(TImage* sender)
         RequestRelease(card);
         if (onWaste)
             RemoveTopWasteEntry();
-        return CardsEliminated({{card->CardNumber}});
+        return CardsEliminated({.Gone = {card->CardNumber}}, before);
     case TDoubleClick::EliminateWastePair: {
-        const TMove move{{beneath->CardNumber, card->CardNumber}};
+        const TMove move{.Gone = {beneath->CardNumber, card->CardNumber}};
         beneath->Release();
         RequestRelease(card);
         RemoveTopWasteEntry();
         RemoveTopWasteEntry();
-        return CardsEliminated(move);
+        return CardsEliminated(move, before);
     }
     case TDoubleClick::Nothing:
         break;

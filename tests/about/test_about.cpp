@@ -315,9 +315,9 @@ void TestAbout::links()
     QCOMPARE(calls[0].Arguments, DocumentOpening(document).Arguments);
 }
 
-// The window opens with the focus on Ok, unseen until the keys move it; Tab goes through every
-// line of text from the top (the version, the links, the notice) and back to Ok, Shift+Tab the
-// other way. A screen reader hears the window with the program's name, the links as links, the
+// The window opens with the focus on Ok, unseen until the keys move it; Tab goes through the
+// links from the top and back to Ok, Shift+Tab the other way; the lines of plain text take no
+// focus. A screen reader hears the window with the program's name, the links as links, the
 // maker's links as the maker's, and the notice whole, as one paragraph.
 void TestAbout::keysReachTheControls()
 {
@@ -335,22 +335,27 @@ void TestAbout::keysReachTheControls()
             QWidget* Control;
             QString Name;
             QAccessible::Role Role;
-        } order[] = {{about.LabelVersioneProgramma, about.LabelVersioneProgramma->text(),
-                      QAccessible::StaticText},
-                     {about.LabelHomePage1, "Home Page", QAccessible::Link},
-                     {about.LabelHomepage2, "Tavrek Home Page", QAccessible::Link},
-                     {about.LabelEmail, "Tavrek E-mail", QAccessible::Link},
-                     {about.Label2, notice, QAccessible::StaticText},
-                     {about.BtnChiudi, "Ok", QAccessible::Button}};
-        for (const auto& next : order) {
-            QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next.Control);
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(next.Control);
-            QCOMPARE(face->text(QAccessible::Name), next.Name);
-            QCOMPARE(face->role(), next.Role);
+            bool TakesTab;
+        } controls[] = {{about.LabelHomePage1, "Home Page", QAccessible::Link, true},
+                        {about.LabelHomepage2, "Tavrek Home Page", QAccessible::Link, true},
+                        {about.LabelEmail, "Tavrek E-mail", QAccessible::Link, true},
+                        {about.BtnChiudi, "Ok", QAccessible::Button, true},
+                        {about.LabelVersioneProgramma, about.LabelVersioneProgramma->text(),
+                         QAccessible::StaticText, false},
+                        {about.Label2, notice, QAccessible::StaticText, false}};
+        for (const auto& control : controls) {
+            if (control.TakesTab) {
+                QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), control.Control);
+            } else {
+                QCOMPARE(control.Control->focusPolicy(), Qt::NoFocus);
+            }
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control.Control);
+            QCOMPARE(face->text(QAccessible::Name), control.Name);
+            QCOMPARE(face->role(), control.Role);
         }
         QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), about.Label2);
+        QCOMPARE(QApplication::focusWidget(), about.LabelEmail);
     });
 }
 
@@ -362,10 +367,10 @@ void TestAbout::keysOpenTheLinks_data()
     const QString home = QStringLiteral("https://tavrek.example.org/ombrisarivodozo");
     const QString mail = QStringLiteral("mailto:ombrisarivodozo@tavrek.example.org?subject=Email "
                                         "inviata da Ombrisa Rivodozo&Body=");
-    QTest::newRow("upper Home Page, Return") << 2 << "Return" << home;
-    QTest::newRow("lower Home Page, Space") << 3 << "Space" << home;
-    QTest::newRow("E-mail, keypad Enter") << 4 << "Enter" << mail;
-    QTest::newRow("E-mail, screen reader's press") << 4 << "press" << mail;
+    QTest::newRow("upper Home Page, Return") << 1 << "Return" << home;
+    QTest::newRow("lower Home Page, Space") << 2 << "Space" << home;
+    QTest::newRow("E-mail, keypad Enter") << 3 << "Enter" << mail;
+    QTest::newRow("E-mail, screen reader's press") << 3 << "press" << mail;
 }
 
 // Enter or Space on a link that Tab reached, or a screen reader's press action on it, does
@@ -401,7 +406,8 @@ void TestAbout::keysOpenTheLinks()
 
 // What the keys change on screen is the focus mark on the control they are on, nothing else:
 // Ok looks the same with the focus it opens with as without, a link shows a mark while it has
-// the focus and loses it after, and a click on a link takes no focus.
+// the focus and loses it after, a click on a link takes no focus, and the lines of plain text
+// never change.
 void TestAbout::focusShownOnlyWhereItIs()
 {
     TGameDriver game;
@@ -409,23 +415,22 @@ void TestAbout::focusShownOnlyWhereItIs()
     WithAboutOpen(game, [](TFormAbout& about) {
         const QImage okAtOpen = about.BtnChiudi->grab().toImage();
         const QImage linkAtOpen = about.LabelHomePage1->grab().toImage();
+        const QImage versionAtOpen = about.LabelVersioneProgramma->grab().toImage();
+        const QImage noticeAtOpen = about.Label2->grab().toImage();
         ClickOn(about.LabelHomePage1);
         QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
-        const QImage versionAtOpen = about.LabelVersioneProgramma->grab().toImage();
-        QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), about.LabelVersioneProgramma); // text shows it too
-        QVERIFY(about.LabelVersioneProgramma->grab().toImage() != versionAtOpen);
         QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), about.LabelHomePage1);
-        QCOMPARE(about.LabelVersioneProgramma->grab().toImage(), versionAtOpen);
         QVERIFY(about.LabelHomePage1->grab().toImage() != linkAtOpen);
         QCOMPARE(about.BtnChiudi->grab().toImage(), okAtOpen);
         QTest::keyClick(about.windowHandle(), Qt::Key_Tab);
         QCOMPARE(about.LabelHomePage1->grab().toImage(), linkAtOpen);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 2; ++i)
             QTest::keyClick(about.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), about.BtnChiudi);
         QVERIFY(about.BtnChiudi->grab().toImage() != okAtOpen);
+        QCOMPARE(about.LabelVersioneProgramma->grab().toImage(), versionAtOpen);
+        QCOMPARE(about.Label2->grab().toImage(), noticeAtOpen);
     });
 }
 

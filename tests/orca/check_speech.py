@@ -23,10 +23,14 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-RUN_SECONDS = 240  # one run; run-orca.sh bounds each of its own waits too
+# A run is ended when no stage of it has finished for this many seconds times the factor that
+# run-orca.sh works out from how long Orca took to start (its file "scale"): a step waits at
+# most 30 s times the factor. Until Orca has started, run-orca.sh bounds its own waits.
+STEP_SECONDS = 45
 RUNS = 2
 
 
@@ -45,6 +49,8 @@ def awaited(expected, table):
         return [text for one in expected for text in awaited(one, table)]
     if isinstance(expected, table.Then):
         return [expected.news, expected.place]
+    if isinstance(expected, table.Once):
+        return [expected.text]
     if expected == table.ANY or expected.startswith("!"):
         return []
     return [expected]
@@ -59,14 +65,10 @@ def play(game, seed, start, steps, work):
         command += ["-a", text]
     command += [game, str(output)]
     steps = ["\t".join([keys] + texts) for keys, texts in steps]
-    # A session of its own, so that a run that overstays is ended with all it started.
+    # A session of its own, so that a run that stalls is ended with all it started.
     process = subprocess.Popen(command + steps, stdin=subprocess.DEVNULL, start_new_session=True)
-    try:
-        status = process.wait(timeout=RUN_SECONDS)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.wait()
-        print(f"the run took longer than {RUN_SECONDS} s")
+    status = watch(process, work)
+    if status is None:
         return None
     if status == 77:
         sys.exit(77)
@@ -85,6 +87,30 @@ def play(game, seed, start, steps, work):
     return heard
 
 
+def watch(process, work):
+    """Waits for the run to end; its exit status, or None when it was ended for standing still:
+    no stage finished (a line of run.log) within STEP_SECONDS times the run's factor."""
+    stages, progress = -1, time.monotonic()
+    while True:
+        try:
+            return process.wait(timeout=1)
+        except subprocess.TimeoutExpired:
+            pass
+        log = work / "run.log"
+        count = len(log.read_text(errors="replace").splitlines()) if log.exists() else 0
+        if count != stages:
+            stages, progress = count, time.monotonic()
+        scale = work / "scale"
+        if not scale.exists():
+            continue
+        limit = STEP_SECONDS * int(scale.read_text().strip() or 1)
+        if time.monotonic() - progress > limit:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            print(f"the run stood still for {limit} s after: {log.read_text().splitlines()[-1:]}")
+            return None
+
+
 def orca_version(line):
     """Orca's major version from what `orca --version` printed ("43.1", "Orca version 48.1")."""
     found = re.search(r"(\d+)\.\d+", line)
@@ -98,6 +124,8 @@ def holds(expected, heard, table, version):
         first, second = expected.order(version)
         once = all(len(re.findall(text, heard)) == 1 for text in (first, second))
         return once and re.search(rf"{first}.* \| .*{second}", heard) is not None
+    if isinstance(expected, table.Once):
+        return len(re.findall(expected.text, heard)) == 1
     if expected == table.ANY:
         return True
     if expected.startswith("!"):
@@ -111,6 +139,8 @@ def shown(expected, table, version):
         return tuple(shown(one, table, version) for one in expected)
     if isinstance(expected, table.Then):
         return "{} then {}, once each".format(*expected.order(version))
+    if isinstance(expected, table.Once):
+        return f"{expected.text}, once"
     return expected
 
 

@@ -9,12 +9,17 @@
 # statistics file).
 #   run-orca.sh [-w FOLDER] [-s SEED] [-a AWAITED]... GAME OUTPUT STEP...
 # Each STEP is one or more xdotool key names pressed in turn ("Tab", "shift+Tab", "F2",
-# "Return space"), optionally followed by tabs and the texts awaited after them, each a Perl
+# "Return space"), or a mouse action on places named by their accessible names, each a Python
+# regular expression: "mouse click NAME", "mouse click*6 NAME", "mouse dclick NAME", "mouse
+# drag NAME => NAME"; optionally followed by tabs and the texts awaited after it, each a Perl
 # regular expression: the step ends once they have all been spoken and Orca has then stood
-# still for a moment, or after 15 s. -a gives what is awaited as the window opens. OUTPUT gets a first line with Orca's version, then one line per step, the
-# first for start-up: the texts Orca spoke, joined by " | ". FOLDER (default: a new temporary
-# folder) keeps Orca's whole log, orca.log, for a look after a failure. Exit status 77: Orca
-# is not installed; 1: anything else the run needs is missing or fails, with the reason.
+# still for a moment, or after a limit that grows with how long Orca took to start on this
+# machine (15 s for a start of 5 s or less). -a gives what is awaited as the window opens.
+# OUTPUT gets a first line with Orca's version, then one line per step, the first for
+# start-up: the texts Orca spoke, joined by " | ". FOLDER (default: a new temporary folder)
+# keeps Orca's whole log, orca.log, for a look after a failure, run.log with the time of each
+# stage, and scale, the factor of every limit, as soon as it is known. Exit status 77: Orca is
+# not installed; 1: anything else the run needs is missing or fails, with the reason.
 set -uo pipefail
 
 work=""
@@ -41,7 +46,8 @@ if ! command -v orca >/dev/null; then
     echo "Orca is not installed (bash scripts/test.sh installs it)" >&2
     exit 77
 fi
-for tool in Xvfb openbox dbus-daemon dbus-send script xdotool xprop speech-dispatcher unshare; do
+for tool in Xvfb openbox dbus-daemon dbus-send script xdotool xprop speech-dispatcher unshare \
+    /usr/bin/python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "run-orca: missing program: $tool (bash scripts/test.sh installs it)" >&2
         exit 1
@@ -116,12 +122,60 @@ note() { echo "$(date +%T.%N | cut -c1-12) $*" >>"$work/run.log"; }
 
 lines() { wc -l <"$log"; }
 
+# The centre of the place whose accessible name matches, on the screen: "X Y". Orca's own
+# Python has the accessibility bindings.
+here=$(dirname "$(realpath "$0")")
+place_at() {
+    /usr/bin/python3 "$here/locate.py" "$1" || fail "no place on screen named: $1"
+}
+
+# A mouse action of a step: a click (as many as asked), a double-click, or a drag from the
+# centre of one place to the centre of another, in steps, as a hand moves.
+mouse() {
+    local action=$1 count=1 from to x y tx ty i
+    shift
+    local names="$*"
+    case $action in
+    click\**) count=${action#click\*} action=click ;;
+    esac
+    case $action in
+    click | dclick)
+        read -r x y <<<"$(place_at "$names")"
+        xdotool mousemove --sync "$x" "$y" || fail "xdotool could not move the mouse"
+        if [ "$action" = dclick ]; then
+            xdotool click --repeat 2 --delay 120 1
+        else
+            for ((i = 0; i < count; i++)); do
+                [ "$i" -gt 0 ] && sleep 0.6 # apart, so that no two clicks make a double-click
+                xdotool click 1
+            done
+        fi
+        ;;
+    drag)
+        from=${names%% => *} to=${names##* => }
+        read -r x y <<<"$(place_at "$from")"
+        read -r tx ty <<<"$(place_at "$to")"
+        xdotool mousemove --sync "$x" "$y" mousedown 1
+        for i in 1 2 3 4 5 6 7 8; do
+            xdotool mousemove --sync $((x + (tx - x) * i / 8)) $((y + (ty - y) * i / 8))
+            sleep 0.05
+        done
+        xdotool mouseup 1
+        ;;
+    *) fail "no such mouse action: $action" ;;
+    esac
+}
+
 # Orca's log lines but those of events it drops at once for their role, such as the name
 # changes of the status bar's clock each second, and the blank lines between events.
 busy_lines() {
     grep -a -v -c -e 'accessible-name for \[label |' -e 'Ignoring event type due to role' \
         -e '^[[:space:]]*$' "$log"
 }
+
+# Every limit after Orca's start is a number of seconds times this factor: how long Orca took
+# to start, in units of 5 s, and at least 1. A loaded machine gets longer limits.
+scale=1
 
 # Waits until Orca's log has stood still for 0.6 s, for at most the given seconds: Orca
 # logs every event it hears of, so the game has done what the keys asked and Orca has said
@@ -143,21 +197,21 @@ settle() {
 }
 
 # Waits until each awaited text (a Perl regular expression) has been spoken since the given
-# log line, for at most 15 s in all, and then until Orca has stood still: what a step awaits
-# has come, and whatever else it says about the step too.
+# log line, for at most 15 s times the scale in all, and then until Orca has stood still:
+# what a step awaits has come, and whatever else it says about the step too.
 await() {
-    local from=$1 text tries=150
+    local from=$1 text tries=$((150 * scale))
     shift
     for text in "$@"; do
         while ! spoken "$from" | grep -Pq -- "$text"; do
             if [ $((tries--)) -le 0 ]; then
-                echo "run-orca: not heard within 15 s: $text" >&2
+                echo "run-orca: not heard within $((15 * scale)) s: $text" >&2
                 break
             fi
             sleep 0.1
         done
     done
-    settle 15
+    settle $((15 * scale))
 }
 
 # The texts spoken from the given log line on, one step's line of the output.
@@ -222,23 +276,29 @@ wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
 note "buses, window manager and speech up"
 
 # Orca writes its log in blocks to a file, but line by line to a terminal: script gives it one.
+# Its start is the measure of the machine: the limits of the run grow with it.
+orca_launched=$(date +%s%N)
 script -q -f -c "echo \$\$ >'$work/orca.pid'; exec orca --debug-file=/dev/stdout" "$log" \
     </dev/null >/dev/null 2>&1 &
 pids+=($!)
-wait_for 10 nonempty "$work/orca.pid" || fail "Orca did not start"
+wait_for 60 nonempty "$work/orca.pid" || fail "Orca did not start"
 pids+=("$(cat "$work/orca.pid")")
-wait_for 30 in_log "SPEECH OUTPUT: 'Screen reader on." || fail "Orca did not start"
+wait_for 300 in_log "SPEECH OUTPUT: 'Screen reader on." || fail "Orca did not start"
 # Orca 43 logs that its start is complete; Orca 48 that its event loop starts.
 started() { in_log "ORCA: Startup complete" || in_log "Starting Atspi main event loop"; }
-wait_for 10 started || fail "Orca did not finish starting"
-note "Orca up"
+wait_for 300 started || fail "Orca did not finish starting"
+orca_start_ms=$((($(date +%s%N) - orca_launched) / 1000000))
+scale=$(((orca_start_ms + 4999) / 5000))
+[ "$scale" -ge 1 ] || scale=1
+echo "$scale" >"$work/scale"
+note "Orca up in $orca_start_ms ms: limits times $scale"
 
 start=$(($(lines) + 1))
 (cd "$work/game" && exec env QT_QPA_PLATFORM=xcb "$game" "$seed" >"$work/game.log" 2>&1) &
 game_pid=$!
 pids+=($game_pid)
 window_active() { tail -n +"$start" "$log" | grep -aq 'window:activate for \[frame'; }
-wait_for 30 window_active || fail "the game's window was not activated"
+wait_for $((30 * scale)) window_active || fail "the game's window was not activated"
 await "$start" "${awaited[@]}"
 note "game up"
 orca --version | head -n 1 >"$output"
@@ -249,7 +309,12 @@ for step in "$@"; do
     start=$(($(lines) + 1))
     IFS=$'\t' read -r -a parts <<<"$step"
     read -r -a keys <<<"${parts[0]}"
-    xdotool key --delay 150 "${keys[@]}" || fail "xdotool could not press: ${parts[0]}"
+    if [ "${keys[0]}" = mouse ]; then
+        mouse "${keys[@]:1}"
+        note "mouse action done"
+    else
+        xdotool key --delay 150 "${keys[@]}" || fail "xdotool could not press: ${parts[0]}"
+    fi
     await "$start" "${parts[@]:1}"
     note "step done: ${parts[0]}"
     spoken "$start" >>"$output"

@@ -8,6 +8,7 @@
 #include "Seams.h"
 #include "StatsHelpers.h"
 #include "TKeyboardPlay.h"
+#include "TNarrator.h"
 #include "TestRunner.h"
 
 #include <QFileInfo>
@@ -171,7 +172,7 @@ void TestCounting::confirmationDialog()
     QCOMPARE(Stats[0], reset ? 0 : 1);
     QCOMPARE(QFileInfo::exists(StatsFileOf(game)), !reset);
     // A listener hears that the statistics went.
-    QCOMPARE(game.Form().Keyboard->News() == QStringLiteral("Statistics reset"), reset);
+    QCOMPARE(game.Form().Narrator->News() == QStringLiteral("Statistics reset"), reset);
 }
 
 ADD_TEST_CLASS(TestCounting);

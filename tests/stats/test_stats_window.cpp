@@ -56,16 +56,16 @@ private slots:
     void escCloses();
     void fieldsPassTheFocusOn_data();
     void fieldsPassTheFocusOn();
-    void tabReachesEachControl();
+    void tabStaysOnTheGrid();
     void fieldsNamedByTheirCaptions_data();
     void fieldsNamedByTheirCaptions();
-    void fieldsReachedByKeysStayAsTheyAre_data();
-    void fieldsReachedByKeysStayAsTheyAre();
     void fieldsReadWhole_data();
     void fieldsReadWhole();
     void openedAnewEachTime();
     void heardAsPhrases();
     void currentRowHeardLast();
+    void pageKeysMoveTheRow_data();
+    void pageKeysMoveTheRow();
     void rowSelectedCellShown();
 };
 
@@ -196,11 +196,10 @@ void TestStatsWindow::escCloses_data()
     QTest::addColumn<QString>("focus");
     QTest::newRow("the grid") << "StringGrid";
     QTest::newRow("the panel") << "Panel";
-    QTest::newRow("games won") << "EditVinte";
-    QTest::newRow("games lost") << "EditPerse";
 }
 
-// Esc closes the window whichever control has the focus; other keys leave it open.
+// Esc closes the window whichever control has the focus (a field never keeps it); other keys
+// leave it open.
 void TestStatsWindow::escCloses()
 {
     QFETCH(QString, focus);
@@ -249,47 +248,45 @@ void TestStatsWindow::fieldsPassTheFocusOn()
     });
 }
 
-// The window opens on the grid; Tab goes on to the games won, the games lost and the grid
-// again, Shift+Tab back, and never to the panel.
-void TestStatsWindow::tabReachesEachControl()
+// The window opens on the grid, the one place the keys go: Tab and Shift+Tab pass the fields
+// and the panel by.
+void TestStatsWindow::tabStaysOnTheGrid()
 {
     TGameDriver game;
     WithStatisticsWindow(game, [](TFormStatistiche& window) {
         QCOMPARE(QApplication::focusWidget(), window.StringGrid);
-        for (QWidget* next : std::initializer_list<QWidget*>{window.EditVinte, window.EditPerse,
-                                                             window.StringGrid, window.EditVinte}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Tab}) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(QApplication::focusWidget(), window.StringGrid);
         }
-        for (QWidget* next : std::initializer_list<QWidget*>{window.StringGrid, window.EditPerse,
-                                                             window.EditVinte}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
+        QVERIFY(window.isVisible());
     });
 }
 
 void TestStatsWindow::fieldsNamedByTheirCaptions_data()
 {
-    QTest::addColumn<int>("tabs"); // from the grid, where the window opens
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("games won") << 1 << "Games won:";
-    QTest::newRow("games lost") << 2 << "Games lost:";
-    QTest::newRow("the grid") << 3 << "Eliminated:";
+    QTest::newRow("games won") << "EditVinte"
+                               << "Games won:";
+    QTest::newRow("games lost") << "EditPerse"
+                                << "Games lost:";
+    QTest::newRow("the grid") << "StringGrid"
+                              << "Eliminated:";
 }
 
-// Whatever Tab lands on, a screen reader names it by the caption beside it, and is told which
+// A screen reader names each field and the grid by the caption beside it, and is told which
 // caption labels it.
 void TestStatsWindow::fieldsNamedByTheirCaptions()
 {
-    QFETCH(int, tabs);
+    QFETCH(QString, control);
     QFETCH(QString, name);
     TGameDriver game;
     WithStatisticsWindow(game, [&](TFormStatistiche& window) {
-        for (int i = 0; i < tabs; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(focused);
+        auto* named = window.findChild<QWidget*>(control);
+        QVERIFY(named);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(named);
         QVERIFY(face);
         QCOMPARE(face->text(QAccessible::Name), name);
         QLabel* caption = nullptr;
@@ -300,65 +297,8 @@ void TestStatsWindow::fieldsNamedByTheirCaptions()
         const auto labelled =
             QAccessible::queryAccessibleInterface(caption)->relations(QAccessible::Labelled);
         QCOMPARE(labelled.size(), 1);
-        QCOMPARE(labelled[0].first->object(), focused);
+        QCOMPARE(labelled[0].first->object(), named);
     });
-}
-
-void TestStatsWindow::fieldsReachedByKeysStayAsTheyAre_data()
-{
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("games won") << 1 << "EditVinte"
-                               << "12345";
-    QTest::newRow("games lost") << 2 << "EditPerse"
-                                << "67890";
-}
-
-// A field that Tab reaches takes the focus with its caret (unseen) at the start, where screen
-// readers read its line from, and moves neither caret nor selection on the way, which would
-// tell a reader of the field before the focus; it keeps the focus, shows no selection, and
-// takes no typing, pasting or cutting.
-void TestStatsWindow::fieldsReachedByKeysStayAsTheyAre()
-{
-    QFETCH(int, tabs);
-    QFETCH(QString, field);
-    QFETCH(QString, text);
-    TGameDriver game;
-    Stats = RecordOf({{0, 12345}, {1, 67890}});
-    QGuiApplication::clipboard()->setText(QStringLiteral("999"));
-    WithStatisticsWindow(game, [&](TFormStatistiche& window) {
-        auto* edit = window.findChild<QLineEdit*>(field);
-        QVERIFY(edit);
-        QSignalSpy caret(edit, &QLineEdit::cursorPositionChanged);
-        QSignalSpy selection(edit, &QLineEdit::selectionChanged);
-        for (int i = 0; i < tabs; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(edit->cursorPosition(), 0);
-        QCOMPARE(caret.count() + selection.count(), 0);
-        // Once more, after the caret went to the end: the whole way round, and back.
-        QTest::keyClick(edit, Qt::Key_End);
-        for (int i = 0; i < 2; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        caret.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), edit);
-        QCOMPARE(edit->cursorPosition(), 0);
-        QCOMPARE(caret.count() + selection.count(), 0);
-        QTest::keyClicks(edit, QStringLiteral("42"));
-        for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_End, Qt::Key_Backspace})
-            QTest::keyClick(edit, key);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-        QCOMPARE(edit->text(), text);
-        QVERIFY(!edit->hasSelectedText());
-        QCOMPARE(QApplication::focusWidget(), edit);
-        QVERIFY(window.isVisible());
-    });
-    QCOMPARE(Stats, RecordOf({{0, 12345}, {1, 67890}}));
 }
 
 void TestStatsWindow::fieldsReadWhole_data()
@@ -443,38 +383,90 @@ void TestStatsWindow::heardAsPhrases()
     });
 }
 
+namespace {
+// The names of the places a screen reader is told the focus went to, while it lives.
+class TFocusHeard
+{
+public:
+    TFocusHeard()
+    {
+        Names().clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            QAccessibleInterface* face = event->accessibleInterface();
+            if (event->type() == QAccessible::Focus && face)
+                Names() << face->text(QAccessible::Name);
+        });
+        ListenAsAScreenReader();
+    }
+    ~TFocusHeard() { QAccessible::installUpdateHandler(nullptr); }
+    static QStringList& Names()
+    {
+        static QStringList names;
+        return names;
+    }
+    static QString Last() { return Names().isEmpty() ? QString() : Names().last(); }
+};
+} // namespace
+
 // The grid tells a screen reader of itself after its current cell as it takes the focus; the
-// cell is told again after it, so that the row is read as the window opens, and when Tab comes
-// back to the grid.
+// cell is told again after it, so that the row is read as the window opens.
 void TestStatsWindow::currentRowHeardLast()
 {
-    static QStringList focused;
-    focused.clear();
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        QAccessibleInterface* face = event->accessibleInterface();
-        if (event->type() == QAccessible::Focus && face)
-            focused << face->text(QAccessible::Name);
-    });
-    ListenAsAScreenReader();
+    const TFocusHeard heard;
     TGameDriver game;
     Stats = RecordOf({{42, 1}});
-    const auto lastHeard = [] { return focused.isEmpty() ? QString() : focused.last(); };
     WithStatisticsWindow(game, [&](TFormStatistiche& window) {
-        QTRY_COMPARE(lastHeard(), QStringLiteral("40 eliminated,"));
+        QTRY_COMPARE(TFocusHeard::Last(), QStringLiteral("40 eliminated,"));
+        QVERIFY(TFocusHeard::Names().contains(QStringLiteral("Eliminated:"))); // before its row
         QTest::keyClick(window.StringGrid, Qt::Key_Down);
-        QCOMPARE(lastHeard(), QStringLiteral("39 eliminated,"));
-        for (int tab = 0; tab < 3; ++tab)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window.StringGrid);
-        QTRY_COMPARE(lastHeard(), QStringLiteral("39 eliminated,"));
-        QVERIFY(focused.contains(QStringLiteral("Eliminated:"))); // the table, before its row
+        QCOMPARE(TFocusHeard::Last(), QStringLiteral("39 eliminated,"));
     });
-    QAccessible::installUpdateHandler(nullptr);
+}
+
+void TestStatsWindow::pageKeysMoveTheRow_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    const int page = 20; // the rows the grid shows whole
+    QTest::newRow("End: the last row") << QList<Qt::Key>{Qt::Key_End} << 40 << 0;
+    QTest::newRow("Home from the last row: the first")
+        << QList<Qt::Key>{Qt::Key_End, Qt::Key_Home} << 0 << 0;
+    QTest::newRow("Page Down") << QList<Qt::Key>{Qt::Key_PageDown} << page << 0;
+    QTest::newRow("Page Down to the end, in the same column")
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown} << 40
+        << 1;
+    QTest::newRow("Page Up from the end")
+        << QList<Qt::Key>{Qt::Key_End, Qt::Key_PageUp} << 40 - page << 0;
+    QTest::newRow("Page Up at the top stays") << QList<Qt::Key>{Qt::Key_PageUp} << 0 << 0;
+}
+
+// Home, End, Page Up and Page Down move the grid's row, which a screen reader is told of as
+// the focus, as with an arrow; the row shows.
+void TestStatsWindow::pageKeysMoveTheRow()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    const TFocusHeard heard;
+    TGameDriver game;
+    WithStatisticsWindow(game, [&](TFormStatistiche& window) {
+        QTableWidget* grid = window.StringGrid;
+        for (Qt::Key key : keys)
+            QTest::keyClick(grid, key);
+        QCOMPARE(grid->currentRow(), row);
+        QCOMPARE(grid->currentColumn(), column);
+        QCOMPARE(TFocusHeard::Last(),
+                 grid->item(row, column)->data(Qt::AccessibleTextRole).toString());
+        QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0))));
+        QVERIFY(window.isVisible());
+    });
 }
 
 // The current row is selected whole, so that a screen reader reads both its cells as selected,
-// while only the current cell shows the selection, as in a grid of cells. The first row is
-// selected as the window opens.
+// while the grid shows it as a grid of cells does: the current cell with a dotted frame and
+// no highlight while the grid has the focus, the first cell as the window opens; highlighted
+// once the focus is elsewhere; every other cell plain.
 void TestStatsWindow::rowSelectedCellShown()
 {
     struct TStep
@@ -490,19 +482,30 @@ void TestStatsWindow::rowSelectedCellShown()
         QAccessibleTableInterface* cells =
             QAccessible::queryAccessibleInterface(grid)->tableInterface();
         const QColor base = grid->palette().color(QPalette::Active, QPalette::Base);
+        const auto look = [&](int row, int column) {
+            const QImage shown = grid->viewport()->grab().toImage();
+            const QRect cell = grid->visualRect(grid->model()->index(row, column));
+            const QColor inside = shown.pixelColor(cell.right() - 3, cell.center().y());
+            bool framed = false;
+            for (int x = cell.left() + 4; x < cell.right() - 4; ++x)
+                framed = framed || shown.pixelColor(x, cell.top()) != inside;
+            return std::pair(inside != base, framed);
+        };
         for (const TStep& step : steps) {
             if (step.Key != Qt::Key_unknown)
                 QTest::keyClick(grid, step.Key);
-            const QImage shown = grid->viewport()->grab().toImage();
             for (int row = 0; row < 3; ++row)
                 for (int column = 0; column < 2; ++column) {
-                    const QRect cell = grid->visualRect(grid->model()->index(row, column));
-                    const QColor colour = shown.pixelColor(cell.right() - 3, cell.center().y());
                     const bool current = row == step.Row && column == step.Column;
-                    QCOMPARE(colour != base, current);
+                    QCOMPARE(look(row, column), std::pair(false, current));
                     QCOMPARE(bool(cells->cellAt(row, column)->state().selected), row == step.Row);
                 }
         }
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          window.EditVinte->mapTo(&window, QPoint(10, 10)));
+        QCOMPARE(QApplication::focusWidget(), window.Panel);
+        QCOMPARE(look(1, 0), std::pair(true, false));
+        QCOMPARE(look(1, 1), std::pair(false, false));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "TAnnouncer.h"
 #include "TBevelPanel.h"
 #include "TKeyboardPlay.h"
+#include "TNarrator.h"
 #include "TSpeedButton.h"
 #include "TableHelpers.h"
 #include "TestRunner.h"
@@ -129,11 +130,13 @@ private slots:
     void keys();
     void keysWaitForDealAndSlide_data();
     void keysWaitForDealAndSlide();
+    void focusFollowsAGoneCard_data();
     void focusFollowsAGoneCard();
     void focusNamesThePlace();
     void eachActionHeardOnce_data();
     void eachActionHeardOnce();
     void pickEndsWhenItsCardIsBuried();
+    void tableAtAGlance();
     void onlyPlacesAreFocusable();
     void ringOnlyOnceKeysAreUsed();
 };
@@ -235,7 +238,7 @@ void TestKeyboard::keys_data()
                         game.SettleReleases();
                         QVERIFY(!game.Slot(7, 3));
                         QVERIFY(Focus() == game.Slot(7, 2) || Focus() == game.Slot(7, 4));
-                        QVERIFY(game.Form().Keyboard->News().startsWith("Eliminated Re of"));
+                        QVERIFY(game.Form().Narrator->News().startsWith("Eliminated Re of"));
                     }};
     QTest::newRow("Enter on a pyramid card that is no Re does nothing")
         << TKeyCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 3)); },
@@ -261,7 +264,7 @@ void TestKeyboard::keys_data()
                     [](TGameDriver& game, const QList<int>& stock) {
                         QCOMPARE(EliminatedCount, 2);
                         QCOMPARE(StockList, stock.mid(2));
-                        QVERIFY(game.Form().Keyboard->News().contains(" and "));
+                        QVERIFY(game.Form().Narrator->News().contains(" and "));
                     }};
     QTest::newRow("Enter on an uncovered face-down card turns it")
         << TKeyCase{[](const TDeck& d) { return PairValues(Row7Card(d, 1), Row7Card(d, 2)); },
@@ -290,8 +293,8 @@ void TestKeyboard::keys_data()
                         QVERIFY(Focus() == game.Slot(7, 4) || Focus() == game.Slot(7, 6));
                         QVERIFY(!game.Form().Keyboard->Picked());
                         QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: 2"));
-                        QVERIFY2(game.Form().Keyboard->News().endsWith(", 2 of 40"),
-                                 qPrintable(game.Form().Keyboard->News()));
+                        QVERIFY2(game.Form().Narrator->News().endsWith(", 2 of 40"),
+                                 qPrintable(game.Form().Narrator->News()));
                     }};
     QTest::newRow("Space on a card that is no partner puts the card down")
         << TKeyCase{[](const TDeck& d) { return !PairValues(Row7Card(d, 2), Row7Card(d, 3)); },
@@ -348,6 +351,55 @@ void TestKeyboard::keys_data()
                         QCOMPARE(StockList, stock.mid(1));
                         QCOMPARE(WasteCount, 0);
                         QVERIFY(!game.Slot(7, 6));
+                    }};
+    // After a move the focus goes to the card the move freed, even where another place lies
+    // nearer to the partner.
+    const auto reGone = [](int c) {
+        return [c](TGameDriver& game) {
+            game.DoubleClick(game.Slot(7, c));
+            game.SettleReleases();
+        };
+    };
+    QTest::newRow("a pyramid card put on the top waste card: the focus on the card it freed")
+        << TKeyCase{[](const TDeck& d) {
+                        return IsRe(Row7Card(d, 1)) && PairValues(Row7Card(d, 2), d[0]);
+                    },
+                    [=](TGameDriver& game) {
+                        reGone(1)(game);
+                        game.Click(game.Stock());
+                        focusOn(Row7(2))(game);
+                    },
+                    {Qt::Key_Space, Qt::Key_Backtab, Qt::Key_Space},
+                    [](TGameDriver& game, const QList<int>&) {
+                        QCOMPARE(EliminatedCount, 3);
+                        QCOMPARE(Focus(), game.Slot(6, 1));
+                    }};
+    QTest::newRow("a Re that frees a card: the focus on that card")
+        << TKeyCase{[](const TDeck& d) { return IsRe(Row7Card(d, 1)) && IsRe(Row7Card(d, 2)); },
+                    [=](TGameDriver& game) {
+                        reGone(1)(game);
+                        focusOn(Row7(2))(game);
+                    },
+                    {Qt::Key_Return},
+                    [](TGameDriver& game, const QList<int>&) {
+                        QCOMPARE(EliminatedCount, 2);
+                        // The Re covers the card until the release timer takes it.
+                        game.SettleReleases();
+                        QCoreApplication::processEvents();
+                        QCOMPARE(Focus(), game.Slot(6, 1));
+                    }};
+    QTest::newRow("a pair that frees two cards: the focus on the one nearer the partner")
+        << TKeyCase{[](const TDeck& d) {
+                        return IsRe(Row7Card(d, 3)) && PairValues(Row7Card(d, 4), Row7Card(d, 2));
+                    },
+                    [=](TGameDriver& game) {
+                        reGone(3)(game);
+                        focusOn(Row7(4))(game);
+                    },
+                    {Qt::Key_Space, Qt::Key_Left, Qt::Key_Space},
+                    [](TGameDriver& game, const QList<int>&) {
+                        QCOMPARE(EliminatedCount, 3);
+                        QCOMPARE(Focus(), game.Slot(6, 2));
                     }};
     QTest::newRow("the top waste card put on a pyramid partner pairs")
         << TKeyCase{[](const TDeck& d) { return PairValues(Row7Card(d, 1), d[0]); },
@@ -408,20 +460,32 @@ void TestKeyboard::keysWaitForDealAndSlide()
     QVERIFY(!game.Form().Keyboard->Picked());
 }
 
-// The mouse takes the focused card away: the focus goes to the nearest place.
+// The mouse takes the focused card away: the focus goes to the card the move freed, else to
+// the nearest place.
+void TestKeyboard::focusFollowsAGoneCard_data()
+{
+    QTest::addColumn<int>("dragged");
+    QTest::newRow("a pair far apart: the nearest place") << 6;
+    QTest::newRow("a pair of neighbours: the card it freed") << 4;
+}
+
 void TestKeyboard::focusFollowsAGoneCard()
 {
+    QFETCH(int, dragged);
     const unsigned seed =
-        SeedWhere([](const TDeck& d) { return PairValues(Row7Card(d, 3), Row7Card(d, 6)); });
+        SeedWhere([=](const TDeck& d) { return PairValues(Row7Card(d, 3), Row7Card(d, dragged)); });
     TGameDriver game;
     game.Deal(seed);
     for (int i = 0; i < 3; ++i)
         game.Key(Qt::Key_Tab);
     QCOMPARE(Focus(), game.Slot(7, 3));
-    game.Drag(game.Slot(7, 6), SlotPos[7][3]);
+    game.Drag(game.Slot(7, dragged), SlotPos[7][3]);
     QCOMPARE(EliminatedCount, 2);
     QCoreApplication::processEvents(); // the focus moves once the move is over
-    QVERIFY(Focus() == game.Slot(7, 2) || Focus() == game.Slot(7, 4));
+    if (dragged == 4)
+        QCOMPARE(Focus(), game.Slot(6, 3));
+    else
+        QVERIFY(Focus() == game.Slot(7, 2) || Focus() == game.Slot(7, 4));
 }
 
 // Every move of the focus is heard as the place it lands on, with what the place is and where.
@@ -524,10 +588,14 @@ void TestKeyboard::eachActionHeardOnce_data()
             game.Drag(game.Slot(7, 2), SlotPos[7][3]);
             tabTo(Row7(1))(game);
         },
-        keys({Qt::Key_Return}),
-        [=](TGameDriver&, const TDeck& d) {
+        [](TGameDriver& game) {
+            game.Key(Qt::Key_Return);
+            game.SettleReleases(); // the focus moves on as the Re goes
+            QCoreApplication::processEvents();
+        },
+        [=](TGameDriver& game, const TDeck& d) {
             return QStringList{"Eliminated " + card(d, 1) + ", 3 of 40, uncovered row 6, card 1",
-                               landing()};
+                               NameOf(game.Slot(6, 1))};
         }};
     QTest::newRow("Enter on a card that does not go alone")
         << THeardCase{[](const TDeck& d) { return !IsRe(Row7Card(d, 1)); }, tabTo(Row7(1)),
@@ -590,14 +658,78 @@ void TestKeyboard::eachActionHeardOnce_data()
         [](TGameDriver&, const TDeck& d) {
             return QStringList{CardAccessibleName(d[11]) + " put down", "Stock, 12 cards"};
         }};
-    QTest::newRow("a mouse drop on the focused card: only where the focus lands")
+    // The mouse's moves are heard in the same words as the keys'.
+    const auto pairNews = [=](const TDeck& d) {
+        return "Eliminated " + card(d, 3) + " and " + card(d, 4) +
+               ", 2 of 40, uncovered row 6, card 3";
+    };
+    QTest::newRow("a mouse drop on the focused card: the news, then where the focus lands")
         << THeardCase{row7Pair, tabTo(Row7(3)),
                       [](TGameDriver& game) {
-                          game.Drag(game.Slot(7, 4), SlotPos[7][3]);
+                          game.Drag(game.Slot(7, 3), SlotPos[7][4]);
                           QCOMPARE(EliminatedCount, 2);
                           game.SettleReleases();
                       },
-                      [=](TGameDriver&, const TDeck&) { return QStringList{landing()}; }};
+                      [=](TGameDriver&, const TDeck& d) {
+                          return QStringList{pairNews(d), landing()};
+                      }};
+    QTest::newRow("a mouse drag that pairs, the focus elsewhere: the news alone") << THeardCase{
+        row7Pair, nullptr, [](TGameDriver& game) { game.Drag(game.Slot(7, 3), SlotPos[7][4]); },
+        [=](TGameDriver&, const TDeck& d) { return QStringList{pairNews(d)}; }};
+    QTest::newRow("a click on the stock: the card drawn")
+        << THeardCase{any, nullptr, [](TGameDriver& game) { game.Click(game.Stock()); },
+                      [](TGameDriver&, const TDeck& d) {
+                          return QStringList{"Top of waste: " + CardAccessibleName(d[0])};
+                      }};
+    QTest::newRow("a double-click on a Re")
+        << THeardCase{[](const TDeck& d) { return IsRe(Row7Card(d, 3)); }, nullptr,
+                      [](TGameDriver& game) {
+                          game.DoubleClick(game.Slot(7, 3));
+                          game.SettleReleases();
+                      },
+                      [=](TGameDriver&, const TDeck& d) {
+                          return QStringList{"Eliminated " + card(d, 3) + ", 1 of 40"};
+                      }};
+    QTest::newRow("a double-click on the waste pair")
+        << THeardCase{[](const TDeck& d) { return PairValues(d[0], d[1]); },
+                      [](TGameDriver& game) {
+                          game.Click(game.Stock());
+                          game.Click(game.Stock());
+                      },
+                      [](TGameDriver& game) {
+                          game.DoubleClick(game.Waste(2));
+                          game.SettleReleases();
+                      },
+                      [](TGameDriver&, const TDeck& d) {
+                          return QStringList{"Eliminated " + CardAccessibleName(d[0]) + " and " +
+                                             CardAccessibleName(d[1]) + ", 2 of 40"};
+                      }};
+    QTest::newRow("Turn! by mouse: the stock")
+        << THeardCase{any,
+                      [=](TGameDriver& game) {
+                          for (int i = 0; i < 12; ++i)
+                              game.Click(game.Stock());
+                          game.SettleReleases();
+                          tabTo(Row7(1))(game);
+                      },
+                      [](TGameDriver& game) { game.Click(game.Form().BtnGiraMazzo); },
+                      [](TGameDriver&, const TDeck&) { return QStringList{"Stock, 12 cards"}; }};
+    QTest::newRow("Turn! by mouse with the focus on it: the stock, once") << THeardCase{
+        any,
+        [=](TGameDriver& game) {
+            for (int i = 0; i < 12; ++i)
+                game.Click(game.Stock());
+            game.SettleReleases();
+            tabTo([](TGameDriver& g) -> QWidget* { return g.Form().BtnGiraMazzo; })(game);
+        },
+        [](TGameDriver& game) { game.Click(game.Form().BtnGiraMazzo); },
+        [](TGameDriver&, const TDeck&) { return QStringList{"Stock, 12 cards"}; }};
+    QTest::newRow("a click that turns a face-down card") << THeardCase{
+        row7Pair, [](TGameDriver& game) { game.Drag(game.Slot(7, 3), SlotPos[7][4]); },
+        [](TGameDriver& game) { game.Click(game.Slot(6, 3)); },
+        [](TGameDriver& game, const TDeck&) {
+            return QStringList{"Turned " + CardAccessibleName(game.Slot(6, 3)->CardNumber)};
+        }};
 }
 
 // Each action is heard once, at once: what it did, then where the focus is when it moved.
@@ -649,12 +781,38 @@ void TestKeyboard::pickEndsWhenItsCardIsBuried()
     game.Key(Qt::Key_Space);
     QCOMPARE(EliminatedCount, 0);
     QCOMPARE(game.Form().Keyboard->Picked(), game.Slot(7, 1));
-    QCOMPARE(game.Form().Keyboard->News(), CardAccessibleName(Row7Card(deck, 1)) + " picked up");
+    QCOMPARE(game.Form().Narrator->News(), CardAccessibleName(Row7Card(deck, 1)) + " picked up");
     // Esc puts that card down, and the next Esc closes the window.
     game.Key(Qt::Key_Escape);
     QVERIFY(game.Form().isVisible());
     game.Key(Qt::Key_Escape);
     QVERIFY(!game.Form().isVisible());
+}
+
+// T says every place a player can act on, then the counters; C the counters alone. Neither
+// moves the focus.
+void TestKeyboard::tableAtAGlance()
+{
+    TGameDriver game;
+    game.Key(Qt::Key_T);
+    QCOMPARE(game.Form().Narrator->News(), QStringLiteral("No game yet: F2 deals a new game"));
+    const unsigned seed = SeedWhere([](const TDeck& d) { return !IsRe(d[1]); });
+    const TDeck d = DeckOf(seed);
+    game.Deal(seed);
+    game.Click(game.Stock());
+    game.Click(game.Stock());
+    QWidget* const focus = Focus();
+    const QString counters = QStringLiteral("Eliminated: 0, Remains: 31, In pack: 10, Turns: 0, ") +
+                             game.Panel(4).trimmed();
+    game.Key(Qt::Key_C);
+    QCOMPARE(game.Form().Narrator->News(), counters);
+    game.Key(Qt::Key_T);
+    QStringList places{"Stock, 10 cards", "Top of waste: " + CardAccessibleName(d[1]) + ", on " +
+                                              CardAccessibleName(d[0])};
+    for (int c = 1; c <= Rows; ++c)
+        places << CardAccessibleName(Row7Card(d, c)) + QStringLiteral(", row 7, card %1").arg(c);
+    QCOMPARE(game.Form().Narrator->News(), places.join("; ") + "; " + counters);
+    QCOMPARE(Focus(), focus);
 }
 
 // Screen readers are told which cards can take the focus (the places the keys reach) and

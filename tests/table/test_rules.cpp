@@ -48,8 +48,10 @@ using TOptionalSlot = std::optional<TSlot>;
 
 } // namespace
 
+using TSlots = QList<TSlot>;
 Q_DECLARE_METATYPE(TPyramid)
 Q_DECLARE_METATYPE(TOptionalSlot)
+Q_DECLARE_METATYPE(TSlots)
 
 class TestRules : public QObject
 {
@@ -68,6 +70,8 @@ private slots:
     void slidePath();
     void covering_data();
     void covering();
+    void uncovered_data();
+    void uncovered();
     void pyramidPartner_data();
     void pyramidPartner();
     void wastePartner_data();
@@ -258,6 +262,38 @@ void TestRules::covering()
     QFETCH(int, column);
     QTEST(IsCovered(pyramid, {row, column}), "covered");
     QTEST(CanTurn(pyramid, {row, column}), "turns");
+}
+
+void TestRules::uncovered_data()
+{
+    QTest::addColumn<TPyramid>("before");
+    QTest::addColumn<TPyramid>("after");
+    QTest::addColumn<TSlots>("freed");
+    const TPyramid dealt = Dealt({1, 2, 3, 4, 5, 6, 7});
+    const auto without = [](TPyramid pyramid, std::initializer_list<TSlot> gone) {
+        for (const TSlot& slot : gone)
+            pyramid[slot.Row][slot.Column] = NoCard;
+        return pyramid;
+    };
+    QTest::newRow("a pair of neighbours frees the card above both")
+        << dealt << without(dealt, {{7, 3}, {7, 4}}) << TSlots{{6, 3}};
+    QTest::newRow("one of two covers gone frees nothing")
+        << dealt << without(dealt, {{7, 3}}) << TSlots{};
+    QTest::newRow("a pair on each side of a gap frees two, row by row")
+        << without(dealt, {{7, 3}}) << without(dealt, {{7, 2}, {7, 3}, {7, 4}})
+        << TSlots{{6, 2}, {6, 3}};
+    QTest::newRow("a card of row 6 frees one of row 5")
+        << without(dealt, {{6, 1}, {7, 1}, {7, 2}, {7, 3}})
+        << without(dealt, {{6, 1}, {6, 2}, {7, 1}, {7, 2}, {7, 3}}) << TSlots{{5, 1}};
+    QTest::newRow("an empty slot is not freed")
+        << PyramidOf({{7, 3, 1}, {7, 4, 2}}) << PyramidOf({}) << TSlots{};
+}
+
+void TestRules::uncovered()
+{
+    QFETCH(TPyramid, before);
+    QFETCH(TPyramid, after);
+    QTEST(Uncovered(before, after), "freed");
 }
 
 void TestRules::pyramidPartner_data()
