@@ -35,8 +35,8 @@ style_of() {
     *.png | *.jpg | *.pyc) echo none ;; # binary; the package's copyright file covers them
     *.cpp | *.h | *.c | *.rc) echo slashes ;;
     *.nsi) echo semicolons ;;
-    *.py | *.sh | *.cmake | CMakeLists.txt | *.desktop | copyright | .clang-format | .gitignore)
-        echo hash ;;
+    *.py | *.sh | *.cmake | *.tsv | CMakeLists.txt | *.desktop | copyright | .clang-format | \
+        .gitignore) echo hash ;;
     *.svg | *.xml) echo xml ;;
     *.md) echo markdown ;;
     *.[1-9]) echo roff ;;
