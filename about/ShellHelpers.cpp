@@ -54,8 +54,8 @@ QString VersionLine(const QString& FileName)
 
 // The desktop opens a document or web address with the player's default program. With
 // parameters the document is a program, started with them as its arguments, never through a
-// command interpreter. Programs start in the current folder: the directory is a Windows path for the
-// callers ("C:\") and names no folder here. How a window appears is the desktop's business.
+// command interpreter. Programs start in the current folder: the directory is a Windows path for
+// the callers ("C:\") and names no folder here. How a window appears is the desktop's business.
 void OpenShell(const QString& Document, const QString& Parameters, const QString& Directory,
                int ShowCommand)
 {
