@@ -10,11 +10,13 @@ KEYS: xdotool key names pressed in turn, such as "Tab", "shift+Tab", "Return", "
 expression of their accessible names: "mouse click NAME", "mouse click*3 NAME" (three clicks
 apart), "mouse dclick NAME", "mouse drag NAME => NAME"; START checks what is spoken as the
 window comes up instead.
-EXPECTED: a regular expression searched in the step's speech, every text Orca spoke after
-the keys joined by " | " (a key echo such as "tab " is one of them, and Orca says the role,
-"image", after a card's name); "!" before it: must not be heard; Then(NEWS, PLACE): what the
-key did and where the focus lands, each heard once, in the order the Orca that listens puts
-them; Once(TEXT): heard exactly once; a tuple of them: all must hold; ANY: nothing checked.
+EXPECTED: a regular expression searched in the step's speech, every text Orca spoke after the
+keys joined by " | " (a key echo such as "tab " is one of them, and Orca says the role,
+"image", after a card's name); news("NAME") is the news of that name as docs/news.tsv, the
+table that the README, the help and the manual page show, words it; "!" before an
+expression: must not be heard; Then(NEWS, PLACE): what the key did and where the focus lands,
+each heard once, in the order the Orca that listens puts them; Once(TEXT): heard exactly
+once; a tuple of them: all must hold; ANY: nothing checked.
 The step waits for every text it expects to be heard.
 SEED deals the first game (F2) from that seed, as the deck tests' DeckOf(SEED) does: its row 7
 begins with 2 of cups and Cavallo of swords, and the first card drawn is Ace of swords. The
@@ -23,7 +25,27 @@ Re of swords, Ace of clubs, 4 of clubs and Re of cups, its stock Cavallo of club
 3 of swords, Cavallo of swords, 2 of swords, Ace of coins, Re of coins, Ace of swords, 2 of
 cups, Fante of cups, 7 of clubs and 7 of swords, and the first card it turns 7 of coins."""
 
+import re
+from pathlib import Path
+
 START = "(start)"
+
+
+def _news_table():
+    """The examples of docs/news.tsv, the table of what a listener hears, by name."""
+    table = Path(__file__).resolve().parents[2] / "docs" / "news.tsv"
+    rows = [line.split("\t") for line in table.read_text(encoding="utf-8").splitlines()
+            if line.strip() and not line.startswith("#")]
+    return {name: example for name, _, example in rows}
+
+
+NEWS = _news_table()
+
+
+def news(name):
+    """The news of that name, as the table words it, for a regular expression."""
+    return re.escape(NEWS[name])
+
 
 
 class Then:
@@ -47,7 +69,7 @@ class Once:
 
 
 ANY = "-"
-NO_HINT = "!No game yet"  # the hint before the first game is never heard again
+NO_HINT = "!" + news("no-game")  # the hint before the first game is never heard again
 # Back in the game's window from another: Orca 43 names its role, Orca 48 not always, and
 # Orca 48 may echo the key that closed the other window in between.
 BACK = r"Ombrisa Rivodozo( frame)?\.?( \| escape)? \| Stock, 1\d cards"
@@ -55,9 +77,9 @@ BACK = r"Ombrisa Rivodozo( frame)?\.?( \| escape)? \| Stock, 1\d cards"
 SEED = 1
 
 CASES = [
-    (START, r"Ombrisa Rivodozo frame\.? \| No game yet: F2 deals a new game"),
-    ("Tab", r"No game yet: F2 deals a new game"),
-    ("F2", (Then(r"New game dealt", r"Stock, 12 cards"), NO_HINT)),
+    (START, r"Ombrisa Rivodozo frame\.? \| " + news("no-game")),
+    ("Tab", news("no-game")),
+    ("F2", (Then(news("dealt"), r"Stock, 12 cards"), NO_HINT)),
     ("Return", r"Top of waste: Ace of swords"),
     # A face-up card says where it lies in its row.
     ("Tab", r"2 of cups, row 7, card 1"),
@@ -140,7 +162,7 @@ CASES = [
     ("Tab", (r"Ok (push )?button", "!warranty")),
     ("Return", (BACK, NO_HINT, "!Eliminated")),
     # A deal over the unfinished game counts it as lost, and says so.
-    ("F2", Then(r"Game counted as lost, new game dealt", r"Stock, 12 cards")),
+    ("F2", Then(news("dealt-over-a-game"), r"Stock, 12 cards")),
     # The mouse's moves are heard in the same words as the keys'.
     ("mouse click ^Stock", r"Top of waste: Cavallo of clubs"),
     ("mouse dclick ^Re of swords, row 7", r"Eliminated Re of swords, 1 of 40"),
@@ -163,5 +185,5 @@ CASES = [
     # A reset, answered Yes (the default button), is heard. Orca 48 reads no label of fewer
     # than three words in a dialog, so only Orca 43 says the question.
     ("F4", r"Confirm.*Yes (push )?button"),
-    ("Return", r"Statistics reset"),
+    ("Return", news("statistics-reset")),
 ]

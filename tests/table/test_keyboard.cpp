@@ -663,16 +663,16 @@ void TestKeyboard::eachActionHeardOnce_data()
         return "Eliminated " + card(d, 3) + " and " + card(d, 4) +
                ", 2 of 40, uncovered row 6, card 3";
     };
+    const auto dropOnTheFocusedCard = [](TGameDriver& game) {
+        game.Drag(game.Slot(7, 3), SlotPos[7][4]);
+        QCOMPARE(EliminatedCount, 2);
+        game.SettleReleases();
+    };
+    const auto newsThenLanding = [=](TGameDriver&, const TDeck& d) {
+        return QStringList{pairNews(d), landing()};
+    };
     QTest::newRow("a mouse drop on the focused card: the news, then where the focus lands")
-        << THeardCase{row7Pair, tabTo(Row7(3)),
-                      [](TGameDriver& game) {
-                          game.Drag(game.Slot(7, 3), SlotPos[7][4]);
-                          QCOMPARE(EliminatedCount, 2);
-                          game.SettleReleases();
-                      },
-                      [=](TGameDriver&, const TDeck& d) {
-                          return QStringList{pairNews(d), landing()};
-                      }};
+        << THeardCase{row7Pair, tabTo(Row7(3)), dropOnTheFocusedCard, newsThenLanding};
     QTest::newRow("a mouse drag that pairs, the focus elsewhere: the news alone") << THeardCase{
         row7Pair, nullptr, [](TGameDriver& game) { game.Drag(game.Slot(7, 3), SlotPos[7][4]); },
         [=](TGameDriver&, const TDeck& d) { return QStringList{pairNews(d)}; }};
