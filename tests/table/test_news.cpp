@@ -92,7 +92,7 @@ void TestNews::phrasesAsTheTableSays_data()
     // The panels of the status bar, each without its leading space, as the narrator joins them.
     QTest::newRow("counters") << CountersShape(
         QStringList{EliminatedText(1), RemainsText(2), InPackText(3), TurnsText(4),
-                    TimeText(QStringLiteral("0.00.05"))}
+                    TimeText(QStringLiteral("00:00:05"))}
             .replaceInStrings(QRegularExpression(QStringLiteral("^ ")), QString())
             .join(QStringLiteral(", ")));
 }
