@@ -80,6 +80,8 @@ def rewritten(path, begin, end, render, table):
 
 
 def main():
+    if sys.argv[1:] not in ([], ["--check"]):
+        sys.exit(__doc__)
     check = sys.argv[1:] == ["--check"]
     table = rows()
     stale = []

@@ -150,7 +150,7 @@ void TFormStatistiche::CreateGrid()
     StringGrid->setItemDelegate(new TCurrentCellDelegate(StringGrid));
     StringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid->setWordWrap(false);
-    StringGrid->setTabKeyNavigation(false); // Tab leaves the grid
+    StringGrid->setTabKeyNavigation(false); // Tab moves no cell
 }
 
 void TFormStatistiche::FormCreate()

@@ -23,7 +23,6 @@ void TFormTable::UpdateStatus()
     StatusBar->SetPanelText(RemainsPanel, RemainsText(HiddenCount));
     StatusBar->SetPanelText(InPackPanel, InPackText(int(StockList.size()) - WasteCount));
     StatusBar->SetPanelText(TurnsPanel, TurnsText(TurnCount));
-    emit StatusUpdated();
 }
 
 // The clock is computed from StartTime at every tick, so a late tick never makes it drift.

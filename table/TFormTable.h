@@ -69,8 +69,6 @@ public:
     bool InputWaits() const;
 
 signals:
-    // The status bar's counters were brought up to date after a change of the table.
-    void StatusUpdated();
     // A handler has made a move: once per move, whatever the input.
     void Moved(const TMove& move);
     // The keyboard focus was on a place that has left the table (eliminated, released with the

@@ -325,31 +325,45 @@ void TKeyboardPlay::EndPick(bool say)
 
 // A pick ends when its card goes out of play: eliminated (the move's own news says so), or
 // buried under a card drawn, taken back by "Turn!" or gone with the old table (the listener
-// hears it put down).
+// hears it put down). Every move sets what it freed, so a later refocus uses the last move's.
 void TKeyboardPlay::BeforeNews(const TMove& move)
 {
     m_freed = move.Uncovered;
     if (m_pickedCard && !CanActOn(m_picked))
         EndPick(!move.Gone.contains(m_pickedCard));
-    // "Turn!" by the mouse took the focused place away ("Turn!" itself, or the top waste
-    // card): the focus lands on the new stock, and says it.
-    if (move.Kind == TMoveKind::StockTurned && m_refocusing)
-        m_focusTellsTurn.emplace(m_narrator->FocusTellsDraws, true);
+    // A draw or "Turn!" by the mouse took the focused place away (the stock with its last card,
+    // the top waste card now buried or taken back, "Turn!" itself): the focus lands on the card
+    // drawn or the new stock, which says what the news would.
+    const bool focusMoves = !m_keyAction && (m_refocusing || FocusedCardOutOfPlay());
+    if (focusMoves && (move.Kind == TMoveKind::Drawn || move.Kind == TMoveKind::StockTurned))
+        m_focusTells.emplace(m_narrator->FocusTellsDraws, true);
 }
 
-// After a deal the focus is on the new stock, where a game starts; with the last card gone
-// it rests on the table.
+// After a deal the focus is on the new stock, where a game starts. A card the mouse's move
+// left on the table but out of play (buried under a card drawn, or on its way out) hands the
+// focus on at once; a key's own action places the focus itself.
 void TKeyboardPlay::AfterNews(const TMove& move)
 {
-    m_focusTellsTurn.reset();
+    m_focusTells.reset();
     if (move.Kind == TMoveKind::Dealt) {
         if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
             m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
             m_table->PanelGioco->setAccessibleName(QString());
         }
         m_refocusing = false;
-        FocusPlace(StockImage);
+        return FocusPlace(StockImage);
     }
+    if (TImageVesk* card = FocusedCardOutOfPlay(); card && !m_keyAction)
+        FocusAfterMove(card->geometry().center());
+}
+
+// The card the focus is on, when it still lies on the table but is no place any more.
+TImageVesk* TKeyboardPlay::FocusedCardOutOfPlay() const
+{
+    auto* card = qobject_cast<TImageVesk*>(QApplication::focusWidget());
+    return card && card->isVisible() && m_table->PanelGioco->isAncestorOf(card) && !CanActOn(card)
+               ? card
+               : nullptr;
 }
 
 // With no card to play, before the first game and after a win, the focus rests on the table,

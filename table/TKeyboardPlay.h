@@ -32,7 +32,8 @@ public:
     // The card picked up with Space, while it is still in play.
     TImageVesk* Picked() const;
     // The table's moves, before the narrator tells them: a picked card that went out of play
-    // is put down; and after: the focus finds its place.
+    // is put down; and after: a deal puts the focus on the stock, and a focused card the mouse
+    // took out of play hands it on.
     void BeforeNews(const TMove& move);
     void AfterNews(const TMove& move);
 
@@ -55,6 +56,7 @@ private:
     void Pick(TImageVesk* card);
     void EndPick(bool say);
     void RestOnTable(const QString& hint);
+    TImageVesk* FocusedCardOutOfPlay() const;
 
     TFormTable* m_table;
     TNarrator* m_narrator;
@@ -64,5 +66,5 @@ private:
     bool m_keyAction = false;  // a key's action places the focus itself
     bool m_refocusing = false; // the focus waits for the move that took its place away
     QPoint m_left;             // where that place was
-    std::optional<QScopedValueRollback<bool>> m_focusTellsTurn; // while the narrator hears of it
+    std::optional<QScopedValueRollback<bool>> m_focusTells; // while the narrator hears of a move
 };

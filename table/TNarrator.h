@@ -4,7 +4,8 @@
 // TNarrator: what a screen reader hears of the game besides the place the focus is on. It
 // tells every move the table reports, in the same words whatever made it (mouse, keys or
 // menu), and says what the keyboard play gives it: a card picked up or put down, a move that
-// cannot be made, the table at a glance. Every phrase a listener hears as news is here.
+// cannot be made, the table at a glance. Every phrase a listener hears as news is here, but
+// the names of the places (CardAccessible), which a draw and "Turn!" share with the focus.
 #pragma once
 
 #include "Nearest.h"

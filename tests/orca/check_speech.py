@@ -28,9 +28,10 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 # A run is ended when no stage of it has finished for this many seconds times the factor that
-# run-orca.sh works out from how long Orca took to start (its file "scale"): a step waits at
-# most 30 s times the factor. Until Orca has started, run-orca.sh bounds its own waits.
-STEP_SECONDS = 45
+# run-orca.sh works out from how long Orca took to start (its file "scale"): its longest stage
+# waits at most 30 s times the factor (the window, or what a step awaits and Orca's settling).
+# Until Orca has started, run-orca.sh bounds its own waits.
+STEP_SECONDS = 70
 RUNS = 2
 
 

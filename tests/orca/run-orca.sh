@@ -105,11 +105,11 @@ fail() {
     exit 1
 }
 
-# Polls a command every 0.1 s until it succeeds, for at most the given seconds.
+# Polls a command every 0.1 s until it succeeds, for at most the given seconds of the clock.
 wait_for() {
-    local seconds=$1 tries
+    local deadline=$((SECONDS + $1))
     shift
-    for ((tries = seconds * 10; tries > 0; tries--)); do
+    while [ "$SECONDS" -lt "$deadline" ]; do
         "$@" 2>/dev/null && return 0
         sleep 0.1
     done
@@ -126,13 +126,14 @@ lines() { wc -l <"$log"; }
 # Python has the accessibility bindings.
 here=$(dirname "$(realpath "$0")")
 place_at() {
-    /usr/bin/python3 "$here/locate.py" "$1" || fail "no place on screen named: $1"
+    /usr/bin/python3 "$here/locate.py" "$1"
 }
 
-# A mouse action of a step: a click (as many as asked), a double-click, or a drag from the
-# centre of one place to the centre of another, in steps, as a hand moves.
+# A mouse action of a step: clicks (as many as asked), a double-click, or a drag from the
+# centre of one place to the centre of another, in steps, as a hand moves. Clicks in a row
+# fall 12 pixels apart, further than a double-click may stray, so none makes a double-click.
 mouse() {
-    local action=$1 count=1 from to x y tx ty i
+    local action=$1 count=1 from to at x y tx ty i
     shift
     local names="$*"
     case $action in
@@ -140,27 +141,30 @@ mouse() {
     esac
     case $action in
     click | dclick)
-        read -r x y <<<"$(place_at "$names")"
-        xdotool mousemove --sync "$x" "$y" || fail "xdotool could not move the mouse"
+        at=$(place_at "$names") || fail "no place on screen named: $names"
+        read -r x y <<<"$at"
         if [ "$action" = dclick ]; then
-            xdotool click --repeat 2 --delay 120 1
+            xdotool mousemove --sync "$x" "$y" click --repeat 2 --delay 120 1 ||
+                fail "xdotool could not double-click"
         else
             for ((i = 0; i < count; i++)); do
-                [ "$i" -gt 0 ] && sleep 0.6 # apart, so that no two clicks make a double-click
-                xdotool click 1
+                xdotool mousemove --sync $((x - 6 + 12 * (i % 2))) "$y" click 1 ||
+                    fail "xdotool could not click"
             done
         fi
         ;;
     drag)
         from=${names%% => *} to=${names##* => }
-        read -r x y <<<"$(place_at "$from")"
-        read -r tx ty <<<"$(place_at "$to")"
-        xdotool mousemove --sync "$x" "$y" mousedown 1
+        at=$(place_at "$from") || fail "no place on screen named: $from"
+        read -r x y <<<"$at"
+        at=$(place_at "$to") || fail "no place on screen named: $to"
+        read -r tx ty <<<"$at"
+        xdotool mousemove --sync "$x" "$y" mousedown 1 || fail "xdotool could not press"
         for i in 1 2 3 4 5 6 7 8; do
-            xdotool mousemove --sync $((x + (tx - x) * i / 8)) $((y + (ty - y) * i / 8))
-            sleep 0.05
+            xdotool mousemove --sync $((x + (tx - x) * i / 8)) $((y + (ty - y) * i / 8)) ||
+                fail "xdotool could not move the mouse"
         done
-        xdotool mouseup 1
+        xdotool mouseup 1 || fail "xdotool could not release"
         ;;
     *) fail "no such mouse action: $action" ;;
     esac
@@ -181,8 +185,8 @@ scale=1
 # logs every event it hears of, so the game has done what the keys asked and Orca has said
 # all it will say about it.
 settle() {
-    local seconds=$1 count last=-1 quiet=0 tries
-    for ((tries = seconds * 10; tries > 0; tries--)); do
+    local seconds=$1 count last=-1 quiet=0 deadline=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         sleep 0.1
         count=$(busy_lines)
         if [ "$count" = "$last" ]; then
@@ -200,11 +204,11 @@ settle() {
 # log line, for at most 15 s times the scale in all, and then until Orca has stood still:
 # what a step awaits has come, and whatever else it says about the step too.
 await() {
-    local from=$1 text tries=$((150 * scale))
+    local from=$1 text deadline=$((SECONDS + 15 * scale))
     shift
     for text in "$@"; do
         while ! spoken "$from" | grep -Pq -- "$text"; do
-            if [ $((tries--)) -le 0 ]; then
+            if [ "$SECONDS" -ge "$deadline" ]; then
                 echo "run-orca: not heard within $((15 * scale)) s: $text" >&2
                 break
             fi
@@ -299,6 +303,7 @@ game_pid=$!
 pids+=($game_pid)
 window_active() { tail -n +"$start" "$log" | grep -aq 'window:activate for \[frame'; }
 wait_for $((30 * scale)) window_active || fail "the game's window was not activated"
+note "game's window active"
 await "$start" "${awaited[@]}"
 note "game up"
 orca --version | head -n 1 >"$output"

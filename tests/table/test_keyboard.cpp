@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -745,9 +746,11 @@ void TestKeyboard::eachActionHeardOnce()
     if (which.Before)
         which.Before(game);
     const THeard heard;
+    QSignalSpy moves(&game.Form(), &TFormTable::Moved);
     which.Act(game);
     QCoreApplication::processEvents();
     QCOMPARE(THeard::Lines(), which.Heard(game, DeckOf(seed)));
+    QVERIFY(moves.count() <= 1); // an action reports one move at most
     QCOMPARE(THeard::Changes(), 0);
     QVERIFY(game.Form().isVisible());
 }

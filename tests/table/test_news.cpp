@@ -6,8 +6,9 @@
 // narrator does not have.
 #include "CardAccessible.h"
 #include "Cards.h"
+#include "GameDriver.h"
 #include "Move.h"
-#include "StatusText.h"
+#include "TForm1.h"
 #include "TNarrator.h"
 #include "TestRunner.h"
 
@@ -89,12 +90,11 @@ void TestNews::phrasesAsTheTableSays_data()
     QTest::newRow("nothing-further") << TNarrator::NothingFurther(TDirection::Left);
     QTest::newRow("game-won") << TNarrator::WonHint();
     QTest::newRow("statistics-reset") << TNarrator::MoveNews({.Kind = TMoveKind::StatisticsReset});
-    // The panels of the status bar, each without its leading space, as the narrator joins them.
-    QTest::newRow("counters") << CountersShape(
-        QStringList{EliminatedText(1), RemainsText(2), InPackText(3), TurnsText(4),
-                    TimeText(QStringLiteral("00:00:05"))}
-            .replaceInStrings(QRegularExpression(QStringLiteral("^ ")), QString())
-            .join(QStringLiteral(", ")));
+    // The counters of a real table once the clock has ticked, as the narrator says them.
+    TGameDriver game;
+    game.Deal(1);
+    game.Form().TimerTempoTimer();
+    QTest::newRow("counters") << CountersShape(game.Form().Narrator->Counters());
 }
 
 void TestNews::phrasesAsTheTableSays()
