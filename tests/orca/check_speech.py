@@ -29,9 +29,9 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 # A run is ended when no stage of it has finished for this many seconds times the factor that
 # run-orca.sh works out from how long Orca took to start (its file "scale"): its longest stage
-# waits at most 30 s times the factor (the window, or what a step awaits and Orca's settling).
-# Until Orca has started, run-orca.sh bounds its own waits.
-STEP_SECONDS = 70
+# waits at most 60 s times the factor (what a step awaits, then Orca's settling). Until Orca
+# has started, run-orca.sh bounds its own waits.
+STEP_SECONDS = 90
 RUNS = 2
 
 

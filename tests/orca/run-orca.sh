@@ -14,7 +14,7 @@
 # drag NAME => NAME"; optionally followed by tabs and the texts awaited after it, each a Perl
 # regular expression: the step ends once they have all been spoken and Orca has then stood
 # still for a moment, or after a limit that grows with how long Orca took to start on this
-# machine (15 s for a start of 5 s or less). -a gives what is awaited as the window opens.
+# machine (45 s for a start of 5 s or less). -a gives what is awaited as the window opens.
 # OUTPUT gets a first line with Orca's version, then one line per step, the first for
 # start-up: the texts Orca spoke, joined by " | ". FOLDER (default: a new temporary folder)
 # keeps Orca's whole log, orca.log, for a look after a failure, run.log with the time of each
@@ -201,15 +201,16 @@ settle() {
 }
 
 # Waits until each awaited text (a Perl regular expression) has been spoken since the given
-# log line, for at most 15 s times the scale in all, and then until Orca has stood still:
-# what a step awaits has come, and whatever else it says about the step too.
+# log line, for at most 45 s times the scale in all, and then until Orca has stood still:
+# what a step awaits has come, and whatever else it says about the step too. Orca 48 on a
+# loaded machine may take half a minute over a window with many parts, the help's.
 await() {
-    local from=$1 text deadline=$((SECONDS + 15 * scale))
+    local from=$1 text deadline=$((SECONDS + 45 * scale))
     shift
     for text in "$@"; do
         while ! spoken "$from" | grep -Pq -- "$text"; do
             if [ "$SECONDS" -ge "$deadline" ]; then
-                echo "run-orca: not heard within $((15 * scale)) s: $text" >&2
+                echo "run-orca: not heard within $((45 * scale)) s: $text" >&2
                 break
             fi
             sleep 0.1
