@@ -452,6 +452,7 @@ void TestStatsWindow::pageKeysMoveTheRow()
     TGameDriver game;
     WithStatisticsWindow(game, [&](TFormStatistiche& window) {
         QTableWidget* grid = window.StringGrid;
+        QTRY_COMPARE(TFocusHeard::Last(), QStringLiteral("40 eliminated,")); // as it opens
         for (Qt::Key key : keys)
             QTest::keyClick(grid, key);
         QCOMPARE(grid->currentRow(), row);

@@ -44,11 +44,12 @@ int Card(const QString& name)
     return NoCard;
 }
 
-// The counters as the status bar words them, whatever the numbers.
+// The counters as the status bar words them, whatever the numbers and the locale's time.
 QString CountersShape(const QString& counters)
 {
-    return QString(counters).replace(QRegularExpression(QStringLiteral("\\d+")),
-                                     QStringLiteral("N"));
+    return QString(counters)
+        .replace(QRegularExpression(QStringLiteral("Time: .*$")), QStringLiteral("Time: T"))
+        .replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("N"));
 }
 
 } // namespace
