@@ -8,6 +8,7 @@
 #include "VersionInfo.h"
 #include "VersionSection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <cstring>
@@ -49,7 +50,9 @@ QString FileVersionText(const QString& FileName)
 
 QString VersionLine(const QString& FileName)
 {
-    return QStringLiteral("Version ") + FileVersionText(FileName) + QStringLiteral(" - 2007");
+    //: About's version line; %1 is the file's version, as in "1.0.0.1"
+    return QCoreApplication::translate("TFormAbout", "Version %1 - 2007")
+        .arg(FileVersionText(FileName));
 }
 
 // The desktop opens a document or web address with the player's default program. With

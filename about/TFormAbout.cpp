@@ -23,7 +23,8 @@ const QString TFormAbout::EmailAddress = QStringLiteral("ombrisarivodozo@tavrek.
 
 namespace {
 
-const QString Notice = QStringLiteral(
+const char* const Notice = QT_TRANSLATE_NOOP(
+    "TFormAbout",
     "Ombrisa Rivodozo is free software: you may copy it, change it and pass it on under the "
     "terms of the GNU General Public License, version 3 or any later version.\n\n"
     "It comes with no warranty of any kind.");
@@ -35,7 +36,7 @@ TFormAbout::TFormAbout(QWidget* owner)
       m_logo(QSize(34, 34), {QStringLiteral(":/logo/tavrek.svg")})
 {
     setObjectName(QStringLiteral("FormAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(282, 242);
@@ -46,7 +47,8 @@ TFormAbout::TFormAbout(QWidget* owner)
     setFont(WindowFont());
     // Screen readers hear the program's name with the window's title; its short labels (the
     // name, the maker) are not read out when the window opens, its longer ones are.
-    setAccessibleName(QStringLiteral("About ") + ApplicationTitle());
+    //: the About window as a screen reader names it; %1 is the program's name
+    setAccessibleName(tr("About %1").arg(ApplicationTitle()));
     CreateControls();
     CentreOnScreen(this);
     FormCreate();
@@ -59,11 +61,11 @@ void TFormAbout::CreateControls()
     Shape3 = NewFrame(MarkOrange, QRect(5, 109, 271, 100));
     Shape1 = NewFrame(Qt::black, QRect(5, 10, 40, 40));
     LabelVersioneProgramma = NewLabel(QString(), QPoint(49, 23));
-    BtnChiudi = new TSpeedButton(QStringLiteral("Ok"), this);
+    BtnChiudi = new TSpeedButton(tr("Ok"), this);
     BtnChiudi->setGeometry(221, 213, 55, 25);
     connect(BtnChiudi, &TSpeedButton::clicked, this, [this] { BtnChiudiClick(BtnChiudi); });
     CreatePictures();
-    Label2 = new TLabel(Notice, this);
+    Label2 = new TLabel(tr(Notice), this);
     Label2->setGeometry(8, 112, 265, 94);
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,7 +82,7 @@ void TFormAbout::CreateControls()
         label->adjustSize();
     }
     Label3 = NewLabel(QStringLiteral("-"), QPoint(109, 73));
-    LabelHomePage1 = NewLink(QStringLiteral("Home Page"), QRect(49, 36, 56, 13));
+    LabelHomePage1 = NewLink(tr("Home Page"), QRect(49, 36, 56, 13));
     LabelHomePage1->OnClick = [this] { LabelHomePage1Click(LabelHomePage1); };
     SetKeyAccess();
 }
@@ -94,7 +96,7 @@ void TFormAbout::SetKeyAccess()
 {
     for (TLabel* link : {LabelHomepage2, LabelEmail})
         link->setAccessibleName(LabelTavrek->text() + QLatin1Char(' ') + link->text());
-    Label2->setAccessibleName(QString(Notice).replace(QStringLiteral("\n\n"), QStringLiteral(" ")));
+    Label2->setAccessibleName(tr(Notice).replace(QStringLiteral("\n\n"), QStringLiteral(" ")));
     BtnChiudi->setFocusPolicy(Qt::TabFocus);
     setTabOrder(LabelHomePage1, LabelHomepage2);
     setTabOrder(LabelHomepage2, LabelEmail);
@@ -105,9 +107,9 @@ void TFormAbout::SetKeyAccess()
 // The two links of the bottom line come first, beneath everything else.
 void TFormAbout::CreateLinks()
 {
-    LabelEmail = NewLink(QStringLiteral("E-mail"), QRect(116, 73, 28, 13));
+    LabelEmail = NewLink(tr("E-mail"), QRect(116, 73, 28, 13));
     LabelEmail->OnClick = [this] { LabelEmailClick(LabelEmail); };
-    LabelHomepage2 = NewLink(QStringLiteral("Home Page"), QRect(49, 73, 56, 13));
+    LabelHomepage2 = NewLink(tr("Home Page"), QRect(49, 73, 56, 13));
     LabelHomepage2->OnClick = [this] { LabelHomepage2Click(LabelHomepage2); };
 }
 

@@ -71,20 +71,20 @@ QAction* TForm1::AddItem(QMenu* menu, const QString& caption, const QKeySequence
 
 void TForm1::CreateMenu()
 {
-    File1 = menuBar()->addMenu(QStringLiteral("File"));
-    Nuovapartita1 =
-        AddItem(File1, QStringLiteral("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
+    File1 = menuBar()->addMenu(tr("File"));
+    Nuovapartita1 = AddItem(File1, tr("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
     N1 = File1->addSeparator();
-    Esci1 = AddItem(File1, QStringLiteral("Close"), QKeySequence(), &TForm1::Esci1Click);
-    Statistiche1 = menuBar()->addMenu(QStringLiteral("Statistics"));
-    Visualizzastatistiche1 = AddItem(Statistiche1, QStringLiteral("Show statistics"), Qt::Key_F3,
+    Esci1 = AddItem(File1, tr("Close"), QKeySequence(), &TForm1::Esci1Click);
+    Statistiche1 = menuBar()->addMenu(tr("Statistics"));
+    Visualizzastatistiche1 = AddItem(Statistiche1, tr("Show statistics"), Qt::Key_F3,
                                      &TForm1::Visualizzastatistiche1Click);
-    Azzerastatistiche1 = AddItem(Statistiche1, QStringLiteral("Reset statistics"), Qt::Key_F4,
-                                 &TForm1::Azzerastatistiche1Click);
-    N2 = menuBar()->addMenu(QStringLiteral("?"));
-    Help1 = AddItem(N2, QStringLiteral("Help"), Qt::Key_F1, &TForm1::Help1Click);
+    Azzerastatistiche1 =
+        AddItem(Statistiche1, tr("Reset statistics"), Qt::Key_F4, &TForm1::Azzerastatistiche1Click);
+    //: the help menu, a question mark in every language that has one
+    N2 = menuBar()->addMenu(tr("?"));
+    Help1 = AddItem(N2, tr("Help"), Qt::Key_F1, &TForm1::Help1Click);
     N3 = N2->addSeparator();
-    About1 = AddItem(N2, QStringLiteral("About"), QKeySequence(), &TForm1::About1Click);
+    About1 = AddItem(N2, tr("About"), QKeySequence(), &TForm1::About1Click);
 }
 
 void TForm1::FormCreate()
@@ -162,7 +162,7 @@ void TForm1::Visualizzastatistiche1Click()
 
 void TForm1::Azzerastatistiche1Click()
 {
-    if (!Seams::Confirm(QStringLiteral("Confirm"), QStringLiteral("Reset statistics?")))
+    if (!Seams::Confirm(tr("Confirm"), tr("Reset statistics?")))
         return;
     ResetStats(StartDir);
     Report({.Kind = TMoveKind::StatisticsReset});

@@ -5,6 +5,7 @@
 #include "ShellHelpers.h"
 #include "TForm1.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Links the window to its menu entry and icon on desktops that go by the entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrek.OmbrisaRivodozo"));
+    InstallTranslations(QLocale::system());
     TForm1 Form1;
     // Log-off and shut-down close the window like its close box, so the statistics are saved.
     CloseOnTermination(&Form1);

@@ -37,8 +37,9 @@ else()
         "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6svg6 (>= 6.4), ")
 endif()
 # The About window's links open through xdg-open. Qt's Wayland plugin lets a Wayland desktop
-# run the game natively; without it, the game runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# run the game natively; without it, the game runs through XWayland. Qt's own catalogues put
+# its standard buttons (Yes, No) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
 
 include(${CMAKE_CURRENT_LIST_DIR}/PackageDocs.cmake)
 

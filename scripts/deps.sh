@@ -7,7 +7,11 @@
 #   deps.sh [--test] [PACKAGE...]
 set -euo pipefail
 
+# The translations are built with Qt's lupdate and lrelease (qt6-l10n-tools), driven by CMake
+# through the LinguistTools package (qt6-tools-dev); Qt's own catalogues, for its standard
+# buttons, are in qt6-translations-l10n.
 packages=(cmake make g++ clang-format qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           fonts-dejavu-core fonts-liberation2 desktop-file-utils appstream groff-base)
 # lintian checks the Debian package; the screen-reader test (tests/orca) runs a real Orca
 # beside the game under a private X server, with a window manager, the D-Bus session and

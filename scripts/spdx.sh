@@ -33,6 +33,7 @@ style_of() {
     case $name in
     COPYING) echo none ;;          # the licence's own text
     *.png | *.jpg | *.pyc) echo none ;; # binary; the package's copyright file covers them
+    *.ts) echo none ;; # catalogues, which lupdate writes anew; the copyright file covers them
     *.cpp | *.h | *.c | *.rc) echo slashes ;;
     *.nsi) echo semicolons ;;
     *.py | *.sh | *.cmake | *.tsv | CMakeLists.txt | *.desktop | copyright | .clang-format | \

@@ -63,7 +63,7 @@ public:
 TFormStatistiche::TFormStatistiche(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormStatistiche"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
@@ -81,9 +81,9 @@ void TFormStatistiche::CreateControls()
     // The panel takes the focus from a clicked field; Tab passes it by, and the fields too: the
     // grid is the one place the keys go.
     Panel->setFocusPolicy(Qt::ClickFocus);
-    Label1 = NewLabel(QStringLiteral("Games won:"), QRect(39, 35, 59, 13));
-    Label2 = NewLabel(QStringLiteral("Games lost:"), QRect(39, 71, 55, 13));
-    Label3 = NewLabel(QStringLiteral("Eliminated:"), QRect(39, 104, 51, 13));
+    Label1 = NewLabel(tr("Games won:"), QRect(39, 35, 59, 13));
+    Label2 = NewLabel(tr("Games lost:"), QRect(39, 71, 55, 13));
+    Label3 = NewLabel(tr("Eliminated:"), QRect(39, 104, 51, 13));
     EditVinte = NewEdit(QRect(107, 32, 80, 21));
     EditVinte->setObjectName(QStringLiteral("EditVinte"));
     EditPerse = NewEdit(QRect(107, 68, 80, 21));
@@ -164,21 +164,25 @@ void TFormStatistiche::FormCreate()
     for (int k = MaxEliminatedCount; k >= 0; --k) {
         const int r = MaxEliminatedCount - k;
         const std::int32_t games = Stats[EliminatedEntry(k)];
-        auto* eliminated = new QTableWidgetItem(QStringLiteral("%1 eliminated").arg(k));
-        auto* times = new QTableWidgetItem(games > 0 ? QStringLiteral("%1 times").arg(games)
-                                                     : QStringLiteral("-"));
+        //: a row of the grid: games that ended with this many cards eliminated; English has
+        //: one form for every number, "1 eliminated"
+        auto* eliminated = new QTableWidgetItem(tr("%n eliminated", nullptr, k));
+        //: how many games ended so; English has one form for every number, "1 times"
+        auto* times =
+            new QTableWidgetItem(games > 0 ? tr("%n times", nullptr, games) : QStringLiteral("-"));
         // A listener hears a row as one phrase: "40 eliminated, 1 time", "39 eliminated, none".
         eliminated->setData(Qt::AccessibleTextRole, eliminated->text() + QLatin1Char(','));
-        times->setData(Qt::AccessibleTextRole, games == 1  ? QStringLiteral("1 time")
-                                               : games > 0 ? times->text()
-                                                           : QStringLiteral("none"));
+        //: a row's count as a listener hears it, "1 time", "3 times"
+        times->setData(Qt::AccessibleTextRole, games > 0 ? tr("%n time(s)", nullptr, games)
+                                                         //: a row's count of 0 for a listener
+                                                         : tr("none"));
         StringGrid->setItem(r, 0, eliminated);
         StringGrid->setItem(r, 1, times);
     }
     StringGrid->setCurrentCell(0, 0); // the first row selected, as the window opens
     // The record's first words for a listener, said with the window's title as it opens.
     setAccessibleDescription(
-        QStringLiteral("Games won: %1, games lost: %2").arg(Stats[WonEntry]).arg(Stats[LostEntry]));
+        tr("Games won: %1, games lost: %2").arg(Stats[WonEntry]).arg(Stats[LostEntry]));
 }
 
 void TFormStatistiche::EditEnter()

@@ -10,6 +10,7 @@
 #include "TImageVesk.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -49,9 +50,9 @@ namespace {
 QString CardText(const TImageVesk* card)
 {
     if (card->FaceTag == FaceDownTag)
-        return QStringLiteral("Face-down card");
+        return QCoreApplication::translate("CardPlace", "Face-down card");
     if (card->FaceTag == StockTag)
-        return QStringLiteral("Stock");
+        return QCoreApplication::translate("CardPlace", "Stock");
     return card->CardNumber > 0 ? CardAccessibleName(card->CardNumber) : QString();
 }
 
@@ -74,11 +75,14 @@ QString CardPlaceText(const TImageVesk* card)
     switch (place.Pile) {
     case TPile::Pyramid:
         // Where a card lies in its row tells which cards it covers and where an arrow goes.
-        text += QStringLiteral(", row %1, card %2").arg(place.Row).arg(place.Column);
+        //: after a card's name: where it lies in the pyramid, row 1 at the top
+        text += QCoreApplication::translate("CardPlace", ", row %1, card %2")
+                    .arg(place.Row)
+                    .arg(place.Column);
         break;
     case TPile::Waste:
         if (place.Index != WasteCount) {
-            text += QStringLiteral(", in the waste");
+            text += QCoreApplication::translate("CardPlace", ", in the waste");
             break;
         }
         if (card->CardNumber > 0) {
@@ -93,23 +97,26 @@ QString CardPlaceText(const TImageVesk* card)
         break;
     }
     if (card->IsMarked())
-        text += QStringLiteral(", picked up");
+        //: after a card's name: the card picked up by Space, to be put on its partner
+        text += QCoreApplication::translate("CardPlace", ", picked up");
     return text;
 }
 
 // The card beneath pairs with the top one by a double-click.
 QString WasteTopText(int top, int beneath)
 {
-    QString text = QStringLiteral("Top of waste: ") + CardAccessibleName(top);
-    if (beneath > 0)
-        text += QStringLiteral(", on ") + CardAccessibleName(beneath);
-    return text;
+    if (beneath <= 0)
+        return QCoreApplication::translate("CardPlace", "Top of waste: %1")
+            .arg(CardNameInText(top));
+    //: the top card of the waste, then the card right beneath it
+    return QCoreApplication::translate("CardPlace", "Top of waste: %1, on %2")
+        .arg(CardNameInText(top), CardNameInText(beneath));
 }
 
 QString StockText(int cards)
 {
-    return cards == 1 ? QStringLiteral("Stock, 1 card")
-                      : QStringLiteral("Stock, %1 cards").arg(cards);
+    //: the stock and how many cards it holds
+    return QCoreApplication::translate("CardPlace", "Stock, %n card(s)", nullptr, cards);
 }
 
 void InstallCardAccessible()

@@ -5,7 +5,7 @@
 
 #include "Layout.h"
 
-#include <array>
+#include <QCoreApplication>
 #include <cstdlib>
 
 bool InDropWindow(QPoint card, QPoint target)
@@ -18,13 +18,69 @@ QString FaceTagOf(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// A value's name at the start of a label and in running text, which may differ in a language's
+// capitals. The values 2 to 7 are named by their numbers.
+QString ValueName(int value)
+{
+    switch (value) {
+    case 1:
+        return QCoreApplication::translate("CardName", "Ace");
+    case 8:
+        return QCoreApplication::translate("CardName", "Fante");
+    case 9:
+        return QCoreApplication::translate("CardName", "Cavallo");
+    case 10:
+        return QCoreApplication::translate("CardName", "Re");
+    }
+    return QString::number(value);
+}
+
+QString ValueNameInText(int value)
+{
+    switch (value) {
+    case 1:
+        return QCoreApplication::translate("CardNameInText", "Ace");
+    case 8:
+        return QCoreApplication::translate("CardNameInText", "Fante");
+    case 9:
+        return QCoreApplication::translate("CardNameInText", "Cavallo");
+    case 10:
+        return QCoreApplication::translate("CardNameInText", "Re");
+    }
+    return QString::number(value);
+}
+
+QString SuitName(int suit)
+{
+    switch (suit) {
+    case 0:
+        return QCoreApplication::translate("CardName", "coins");
+    case 1:
+        return QCoreApplication::translate("CardName", "swords");
+    case 2:
+        return QCoreApplication::translate("CardName", "cups");
+    }
+    return QCoreApplication::translate("CardName", "clubs");
+}
+
+QString NameOf(const QString& value, int n)
+{
+    //: a card: its value, then its suit, as in "7 of swords" or "Re of coins"
+    return QCoreApplication::translate("CardName", "%1 of %2").arg(value, SuitName(CardSuit(n)));
+}
+
+} // namespace
+
 QString CardAccessibleName(int n)
 {
-    static const std::array<const char*, 10> values = {"Ace", "2", "3",     "4",       "5",
-                                                       "6",   "7", "Fante", "Cavallo", "Re"};
-    static const std::array<const char*, 4> suits = {"coins", "swords", "cups", "clubs"};
-    return QStringLiteral("%1 of %2")
-        .arg(QLatin1String(values[CardValue(n) - 1]), QLatin1String(suits[CardSuit(n)]));
+    return NameOf(ValueName(CardValue(n)), n);
+}
+
+QString CardNameInText(int n)
+{
+    return NameOf(ValueNameInText(CardValue(n)), n);
 }
 
 QString PyramidName(int row, int column)

@@ -102,7 +102,7 @@ void TFormTable::StartGame()
     TurnCount = 0;
     HiddenCount = FaceDownCards + StockCards;
     UpdateStatus();
-    StatusBar->SetPanelText(ClockPanel, StartingTimeText);
+    StatusBar->SetPanelText(ClockPanel, StartingTimeText());
     StartTime = Seams::Now();
     TimerTempo->start();
     NoGame = false;

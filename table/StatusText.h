@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The status bar's panels and their texts.
+// The status bar's panels and their texts, each with a leading space.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 enum TStatusPanel {
@@ -18,22 +19,28 @@ inline constexpr int StatusPanelWidth = 90;
 
 inline QString EliminatedText(int n)
 {
-    return QStringLiteral(" Eliminated: %1").arg(n);
+    //: a panel of the status bar, 90 pixels wide; its leading space keeps the text off the edge
+    return QCoreApplication::translate("StatusBar", " Eliminated: %1").arg(n);
 }
 inline QString RemainsText(int n)
 {
-    return QStringLiteral(" Remains: %1").arg(n);
+    return QCoreApplication::translate("StatusBar", " Remains: %1").arg(n);
 }
 inline QString InPackText(int n)
 {
-    return QStringLiteral(" In pack: %1").arg(n);
+    return QCoreApplication::translate("StatusBar", " In pack: %1").arg(n);
 }
 inline QString TurnsText(int n)
 {
-    return QStringLiteral(" Turns: %1").arg(n);
+    return QCoreApplication::translate("StatusBar", " Turns: %1").arg(n);
 }
 inline QString TimeText(const QString& elapsed)
 {
-    return QStringLiteral(" Time: ") + elapsed;
+    //: the game's clock, as in " Time: 0.05.12"
+    return QCoreApplication::translate("StatusBar", " Time: %1").arg(elapsed);
 }
-inline const QString StartingTimeText = QStringLiteral(" Time: 0.00.00");
+// The clock's text as a game is dealt.
+inline QString StartingTimeText()
+{
+    return TimeText(QStringLiteral("0.00.00"));
+}

@@ -66,7 +66,7 @@ void TFormTable::CreateControls()
     PanelGioco->setFixedSize(TableSize);
     setCentralWidget(PanelGioco);
 
-    LbVinto = new TShadowLabel(QStringLiteral("You win !!!"), QColor(0, 64, 0), 2, PanelGioco);
+    LbVinto = new TShadowLabel(tr("You win !!!"), QColor(0, 64, 0), 2, PanelGioco);
     LbVinto->setObjectName(QStringLiteral("LbVinto"));
     LbVinto->setGeometry(VictoryRect);
     QFont caption(QStringLiteral("Arial"));
@@ -81,7 +81,7 @@ void TFormTable::CreateControls()
     ImageVinto = new TImage(PanelGioco);
     ImageVinto->setObjectName(QStringLiteral("ImageVinto"));
     ImageVinto->setGeometry(VictoryRect);
-    ImageVinto->setAccessibleName(QStringLiteral("Victory"));
+    ImageVinto->setAccessibleName(tr("Victory"));
     ImageVinto->SetTransparent(false);
     ImageVinto->hide();
 
@@ -92,7 +92,8 @@ void TFormTable::CreateControls()
     ShapeMazzo->setObjectName(QStringLiteral("ShapeMazzo"));
     ShapeMazzo->setGeometry(QRect(StockFramePos, PileFrameSize));
 
-    BtnGiraMazzo = new TSpeedButton(QStringLiteral("Turn!"), PanelGioco);
+    //: the button that puts the waste back on the stock, face down
+    BtnGiraMazzo = new TSpeedButton(tr("Turn!"), PanelGioco);
     BtnGiraMazzo->setObjectName(QStringLiteral("BtnGiraMazzo"));
     BtnGiraMazzo->setGeometry(TurnButtonRect);
     BtnGiraMazzo->hide();

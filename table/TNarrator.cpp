@@ -20,8 +20,9 @@ QString CardsText(const QList<int>& cards)
 {
     QStringList names;
     for (int n : cards)
-        names << CardAccessibleName(n);
-    return names.join(QStringLiteral(" and "));
+        names << CardNameInText(n);
+    //: joins the cards of a pair, or the places a move uncovered
+    return names.join(TNarrator::tr(" and "));
 }
 
 // Uncovered cards lie face down: they are named by where they lie.
@@ -29,8 +30,8 @@ QString SlotsText(const QList<TSlot>& freed)
 {
     QStringList places;
     for (const TSlot& slot : freed)
-        places << QStringLiteral("row %1, card %2").arg(slot.Row).arg(slot.Column);
-    return places.join(QStringLiteral(" and "));
+        places << TNarrator::tr("row %1, card %2").arg(slot.Row).arg(slot.Column);
+    return places.join(TNarrator::tr(" and "));
 }
 
 QString NameOf(QWidget* place)
@@ -69,26 +70,30 @@ QString TNarrator::MoveNews(const TMove& move)
 {
     switch (move.Kind) {
     case TMoveKind::Dealt:
-        return move.LostCounted ? QStringLiteral("Game counted as lost, new game dealt")
-                                : QStringLiteral("New game dealt");
+        return move.LostCounted ? tr("Game counted as lost, new game dealt") : tr("New game dealt");
     case TMoveKind::Drawn:
         return WasteTopText(move.Card, move.Beneath);
     case TMoveKind::StockTurned:
         return StockText(move.Stock);
     case TMoveKind::CardTurned:
-        return QStringLiteral("Turned ") + CardAccessibleName(move.Card);
+        //: a face-down card of the pyramid turned face up
+        return tr("Turned %1").arg(CardNameInText(move.Card));
     case TMoveKind::Eliminated: {
-        QString news = QStringLiteral("Eliminated %1, %2 of %3")
+        //: %1: the card or the two cards taken away (the count picks the form); %2 of %3: how
+        //: many cards are out of play, of the whole deck
+        QString news = tr("Eliminated %1, %2 of %3", nullptr, int(move.Gone.size()))
                            .arg(CardsText(move.Gone))
                            .arg(move.EliminatedSoFar)
                            .arg(CardCount);
         // A face-down card that the move freed is worth knowing of before the focus moves on.
         if (!move.Uncovered.isEmpty())
-            news += QStringLiteral(", uncovered ") + SlotsText(move.Uncovered);
+            //: the face-down cards a move freed, by their places (the count picks the form)
+            news += tr(", uncovered %1", nullptr, int(move.Uncovered.size()))
+                        .arg(SlotsText(move.Uncovered));
         return news;
     }
     case TMoveKind::StatisticsReset:
-        return QStringLiteral("Statistics reset");
+        return tr("Statistics reset");
     case TMoveKind::None:
         break;
     }
@@ -97,52 +102,55 @@ QString TNarrator::MoveNews(const TMove& move)
 
 QString TNarrator::PickedUp(int card)
 {
-    return CardAccessibleName(card) + QStringLiteral(" picked up");
+    //: a card picked up by Space, to be put on its partner
+    return tr("%1 picked up").arg(CardAccessibleName(card));
 }
 
 QString TNarrator::PutDown(int card)
 {
-    return CardAccessibleName(card) + QStringLiteral(" put down");
+    return tr("%1 put down").arg(CardAccessibleName(card));
 }
 
 QString TNarrator::NotAPair(int card)
 {
-    return QStringLiteral("Not a pair: ") + PutDown(card);
+    //: %1 is the news of the card put down, as in "7 of swords put down"
+    return tr("Not a pair: %1").arg(PutDown(card));
 }
 
 QString TNarrator::DoesNotGoAlone(int card)
 {
-    return CardAccessibleName(card) + QStringLiteral(" does not go alone");
+    //: Enter on a card that is not a Re: only a Re is taken away alone
+    return tr("%1 does not go alone").arg(CardAccessibleName(card));
 }
 
 QString TNarrator::FaceUpOnly()
 {
-    return QStringLiteral("Space picks up face-up cards only");
+    return tr("Space picks up face-up cards only");
 }
 
 QString TNarrator::NothingFurther(TDirection direction)
 {
     switch (direction) {
     case TDirection::Left:
-        return QStringLiteral("Nothing further left");
+        return tr("Nothing further left");
     case TDirection::Right:
-        return QStringLiteral("Nothing further right");
+        return tr("Nothing further right");
     case TDirection::Up:
-        return QStringLiteral("Nothing further up");
+        return tr("Nothing further up");
     case TDirection::Down:
         break;
     }
-    return QStringLiteral("Nothing further down");
+    return tr("Nothing further down");
 }
 
 QString TNarrator::NoGameHint()
 {
-    return QStringLiteral("No game yet: F2 deals a new game");
+    return tr("No game yet: F2 deals a new game");
 }
 
 QString TNarrator::WonHint()
 {
-    return QStringLiteral("Game won: F2 deals a new game");
+    return tr("Game won: F2 deals a new game");
 }
 
 QString TNarrator::TableAtAGlance(const std::vector<QWidget*>& places) const

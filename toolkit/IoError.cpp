@@ -3,11 +3,13 @@
 
 #include "IoError.h"
 
+#include <QCoreApplication>
+
 #include "Seams.h"
 
 QString ReadBeyondEndText()
 {
-    return QStringLiteral("Read beyond end of file");
+    return QCoreApplication::translate("IoError", "Read beyond end of file");
 }
 
 void ShowIoError(const QString& text)

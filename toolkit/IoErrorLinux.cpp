@@ -5,18 +5,20 @@
 
 #include "IoError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 QString IoErrorText(int systemError)
 {
     switch (systemError) {
     case ENOSPC:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("IoError", "Disk full");
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("IoError", "File access denied");
     default:
-        return QStringLiteral("I/O error %1").arg(systemError);
+        //: %1 is the system's number for the error
+        return QCoreApplication::translate("IoError", "I/O error %1").arg(systemError);
     }
 }

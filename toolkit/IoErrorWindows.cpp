@@ -5,6 +5,7 @@
 
 #include "IoError.h"
 
+#include <QCoreApplication>
 #include <windows.h>
 
 QString IoErrorText(int systemError)
@@ -12,11 +13,12 @@ QString IoErrorText(int systemError)
     switch (systemError) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("IoError", "Disk full");
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("IoError", "File access denied");
     default:
-        return QStringLiteral("I/O error %1").arg(systemError);
+        //: %1 is the system's number for the error
+        return QCoreApplication::translate("IoError", "I/O error %1").arg(systemError);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "AccessibleFactory.h"
 #include "TAnnouncer.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -111,7 +112,8 @@ private:
     void TellLink()
     {
         if (Say)
-            Say(textCursor().selectedText() + QStringLiteral(" link"));
+            //: what a listener hears as Tab reaches a link of the help text: its words, then this
+            Say(THelpViewer::tr("%1 link").arg(textCursor().selectedText()));
     }
 };
 
@@ -121,11 +123,11 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     Tabs = new QTabWidget;
     Contents = new THelpList;
-    Tabs->addTab(Contents, QStringLiteral("Contents"));
-    Tabs->addTab(CreateIndexPage(), QStringLiteral("Index"));
+    Tabs->addTab(Contents, tr("Contents"));
+    Tabs->addTab(CreateIndexPage(), tr("Index"));
     // The news goes through a status bar that is never shown, as the game's own does: screen
     // readers say it without a role word.
     auto* newsBar = new QStatusBar(this);
@@ -166,8 +168,8 @@ QWidget* THelpViewer::CreateIndexPage()
 {
     auto* page = new QWidget;
     IndexWord = new QLineEdit;
-    IndexWord->setPlaceholderText(QStringLiteral("Type a word to find"));
-    IndexWord->setAccessibleName(QStringLiteral("Index"));
+    IndexWord->setPlaceholderText(tr("Type a word to find"));
+    IndexWord->setAccessibleName(tr("Index"));
     IndexList = new THelpList;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(IndexWord);
@@ -210,15 +212,23 @@ QStringList THelpViewer::SearchFolders()
             QDir::currentPath()};
 }
 
+// The help in the program's language, "name_it.hlp" beside "name.hlp", where there is one.
 QString THelpViewer::FindHelpFile(const QString& helpFile)
 {
     if (QFileInfo(helpFile).isAbsolute())
         return QFileInfo(helpFile).isFile() ? helpFile : QString();
-    for (const QString& folder : SearchFolders()) {
-        const QString path = QDir(folder).filePath(helpFile);
-        if (QFileInfo(path).isFile())
-            return path;
+    QStringList names = {helpFile};
+    if (const QString language = TranslationLanguage(); !language.isEmpty()) {
+        const QFileInfo name(helpFile);
+        names.prepend(name.completeBaseName() + QLatin1Char('_') + language +
+                      (name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix()));
     }
+    for (const QString& name : names)
+        for (const QString& folder : SearchFolders()) {
+            const QString path = QDir(folder).filePath(name);
+            if (QFileInfo(path).isFile())
+                return path;
+        }
     return QString();
 }
 
@@ -230,13 +240,12 @@ void THelpViewer::LoadFile(const QString& helpFile)
     m_topic = -1;
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text))
         m_file = THelpFile::Parse(QString::fromUtf8(file.readAll()));
-    setWindowTitle(m_file.Title.isEmpty() ? QStringLiteral("Help") : m_file.Title);
+    setWindowTitle(m_file.Title.isEmpty() ? tr("Help") : m_file.Title);
     FillLists();
     if (path.isEmpty())
         ShowMissing(helpFile);
     else if (m_file.Topics.isEmpty())
-        Browser->setHtml(QStringLiteral("<p>The help file \"%1\" could not be read, or holds no "
-                                        "topics.</p>")
+        Browser->setHtml(tr("<p>The help file \"%1\" could not be read, or holds no topics.</p>")
                              .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
     else
         ShowTopic(0);
@@ -244,9 +253,10 @@ void THelpViewer::LoadFile(const QString& helpFile)
 
 void THelpViewer::ShowMissing(const QString& helpFile)
 {
-    QString html = QStringLiteral("<p>The help file \"%1\" could not be found. It was looked for "
-                                  "in these folders:</p><ul>")
+    QString html = tr("<p>The help file \"%1\" could not be found. It was looked for in these "
+                      "folders:</p>")
                        .arg(helpFile.toHtmlEscaped());
+    html += QStringLiteral("<ul>");
     for (const QString& folder : SearchFolders())
         html += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
     Browser->setHtml(html + QStringLiteral("</ul>"));

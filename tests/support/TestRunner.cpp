@@ -3,6 +3,8 @@
 
 #include "TestRunner.h"
 
+#include "Translations.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,8 @@ bool AddTestClass(const char* name, TTestClassRun run)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // As the game does: English under the C locale the tests run in, Italian under LANG=it_IT.
+    InstallTranslations(QLocale::system());
     // The classes one per line, for a runner that runs each alone.
     if (argc == 2 && std::strcmp(argv[1], "--list-classes") == 0) {
         for (const auto& [name, run] : TestClasses())

@@ -139,7 +139,7 @@ void TestStock::clockTicks()
 {
     TGameDriver game;
     game.Deal(15);
-    QCOMPARE(game.Panel(4), StartingTimeText);
+    QCOMPARE(game.Panel(4), StartingTimeText());
     game.Clock += 5.0 / 86400;
     game.Form().TimerTempoTimer();
     QCOMPARE(game.Panel(4), TimeText(ElapsedText(5.0 / 86400, QLocale::system())));

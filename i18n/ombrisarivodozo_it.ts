@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>CardName</name>
+    <message>
+        <source>Ace</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>Fante</source>
+        <translation>Fante</translation>
+    </message>
+    <message>
+        <source>Cavallo</source>
+        <translation>Cavallo</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>denari</translation>
+    </message>
+    <message>
+        <source>swords</source>
+        <translation>spade</translation>
+    </message>
+    <message>
+        <source>cups</source>
+        <translation>coppe</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>bastoni</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>a card: its value, then its suit, as in &quot;7 of swords&quot; or &quot;Re of coins&quot;</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardNameInText</name>
+    <message>
+        <source>Ace</source>
+        <translation>asso</translation>
+    </message>
+    <message>
+        <source>Fante</source>
+        <translation>fante</translation>
+    </message>
+    <message>
+        <source>Cavallo</source>
+        <translation>cavallo</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>re</translation>
+    </message>
+</context>
+<context>
+    <name>CardPlace</name>
+    <message>
+        <source>Face-down card</source>
+        <translation>Carta coperta</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Mazzo</translation>
+    </message>
+    <message>
+        <source>, row %1, card %2</source>
+        <extracomment>after a card&apos;s name: where it lies in the pyramid, row 1 at the top</extracomment>
+        <translation>, riga %1, carta %2</translation>
+    </message>
+    <message>
+        <source>, in the waste</source>
+        <translation>, nello scarto</translation>
+    </message>
+    <message>
+        <source>, picked up</source>
+        <extracomment>after a card&apos;s name: the card picked up by Space, to be put on its partner</extracomment>
+        <translation>, preso</translation>
+    </message>
+    <message>
+        <source>Top of waste: %1</source>
+        <translation>In cima allo scarto: %1</translation>
+    </message>
+    <message>
+        <source>Top of waste: %1, on %2</source>
+        <extracomment>the top card of the waste, then the card right beneath it</extracomment>
+        <translation>In cima allo scarto: %1, sotto: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stock, %n card(s)</source>
+        <extracomment>the stock and how many cards it holds</extracomment>
+        <translation>
+            <numerusform>Mazzo, %n carta</numerusform>
+            <numerusform>Mazzo, %n carte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IoError</name>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lettura oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accesso al file negato</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s number for the error</extracomment>
+        <translation>Errore di I/O %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source> Eliminated: %1</source>
+        <extracomment>a panel of the status bar, 90 pixels wide; its leading space keeps the text off the edge</extracomment>
+        <translation> Eliminate: %1</translation>
+    </message>
+    <message>
+        <source> Remains: %1</source>
+        <translation> Rimaste: %1</translation>
+    </message>
+    <message>
+        <source> In pack: %1</source>
+        <translation> Nel mazzo: %1</translation>
+    </message>
+    <message>
+        <source> Turns: %1</source>
+        <translation> Giri: %1</translation>
+    </message>
+    <message>
+        <source> Time: %1</source>
+        <extracomment>the game&apos;s clock, as in &quot; Time: 0.05.12&quot;</extracomment>
+        <translation> Tempo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>File</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Show statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Azzera statistiche</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <extracomment>the help menu, a question mark in every language that has one</extracomment>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Reset statistics?</source>
+        <translation>Vuoi azzerare le statistiche?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>Version %1 - 2007</source>
+        <extracomment>About&apos;s version line; %1 is the file&apos;s version, as in &quot;1.0.0.1&quot;</extracomment>
+        <translation>Versione %1 - 2007</translation>
+    </message>
+    <message>
+        <source>Ombrisa Rivodozo is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or any later version.
+
+It comes with no warranty of any kind.</source>
+        <translation>Ombrisa Rivodozo è software libero: puoi copiarlo, modificarlo e distribuirlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva.
+
+Non è accompagnato da alcuna garanzia.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>the About window as a screen reader names it; %1 is the program&apos;s name</extracomment>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
+    <name>TFormStatistiche</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Games won:</source>
+        <translation>Vittorie:</translation>
+    </message>
+    <message>
+        <source>Games lost:</source>
+        <translation>Sconfitte:</translation>
+    </message>
+    <message>
+        <source>Eliminated:</source>
+        <translation>Carte eliminate:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n eliminated</source>
+        <extracomment>a row of the grid: games that ended with this many cards eliminated; English has one form for every number, &quot;1 eliminated&quot;</extracomment>
+        <translation>
+            <numerusform>%n eliminata</numerusform>
+            <numerusform>%n eliminate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <extracomment>how many games ended so; English has one form for every number, &quot;1 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <extracomment>a row&apos;s count as a listener hears it, &quot;1 time&quot;, &quot;3 times&quot;</extracomment>
+        <translation>
+            <numerusform>%n volta</numerusform>
+            <numerusform>%n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Games won: %1, games lost: %2</source>
+        <translation>Vittorie: %1, sconfitte: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTable</name>
+    <message>
+        <source>You win !!!</source>
+        <translation>Hai vinto!!!</translation>
+    </message>
+    <message>
+        <source>Victory</source>
+        <translation>Vittoria</translation>
+    </message>
+    <message>
+        <source>Turn!</source>
+        <extracomment>the button that puts the waste back on the stock, face down</extracomment>
+        <translation>Gira!</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>%1 link</source>
+        <extracomment>what a listener hears as Tab reaches a link of the help text: its words, then this</extracomment>
+        <translation>collegamento %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Type a word to find</source>
+        <translation>Scrivi una parola da cercare</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The help file &quot;%1&quot; could not be read, or holds no topics.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il file della guida &quot;%1&quot; non si può leggere, o non contiene argomenti.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The help file &quot;%1&quot; could not be found. It was looked for in these folders:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il file della guida &quot;%1&quot; non è stato trovato. È stato cercato in queste cartelle:&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TNarrator</name>
+    <message>
+        <source> and </source>
+        <extracomment>joins the cards of a pair, or the places a move uncovered</extracomment>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>row %1, card %2</source>
+        <translation>riga %1, carta %2</translation>
+    </message>
+    <message>
+        <source>Game counted as lost, new game dealt</source>
+        <translation>Partita contata come persa, nuova partita distribuita</translation>
+    </message>
+    <message>
+        <source>New game dealt</source>
+        <translation>Nuova partita distribuita</translation>
+    </message>
+    <message>
+        <source>Turned %1</source>
+        <extracomment>a face-down card of the pyramid turned face up</extracomment>
+        <translation>Scoperto %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Eliminated %1, %2 of %3</source>
+        <extracomment>%1: the card or the two cards taken away (the count picks the form); %2 of %3: how many cards are out of play, of the whole deck</extracomment>
+        <translation>
+            <numerusform>Eliminato %1, %2 su %3</numerusform>
+            <numerusform>Eliminati %1, %2 su %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, uncovered %1</source>
+        <extracomment>the face-down cards a move freed, by their places (the count picks the form)</extracomment>
+        <translation>
+            <numerusform>, libera: %1</numerusform>
+            <numerusform>, libere: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Statistics reset</source>
+        <translation>Statistiche azzerate</translation>
+    </message>
+    <message>
+        <source>%1 picked up</source>
+        <extracomment>a card picked up by Space, to be put on its partner</extracomment>
+        <translation>%1 preso</translation>
+    </message>
+    <message>
+        <source>%1 put down</source>
+        <translation>%1 posato</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1</source>
+        <extracomment>%1 is the news of the card put down, as in &quot;7 of swords put down&quot;</extracomment>
+        <translation>Non fa coppia: %1</translation>
+    </message>
+    <message>
+        <source>%1 does not go alone</source>
+        <extracomment>Enter on a card that is not a Re: only a Re is taken away alone</extracomment>
+        <translation>%1 non va via da solo</translation>
+    </message>
+    <message>
+        <source>Space picks up face-up cards only</source>
+        <translation>Lo spazio prende solo carte scoperte</translation>
+    </message>
+    <message>
+        <source>Nothing further left</source>
+        <translation>Niente più a sinistra</translation>
+    </message>
+    <message>
+        <source>Nothing further right</source>
+        <translation>Niente più a destra</translation>
+    </message>
+    <message>
+        <source>Nothing further up</source>
+        <translation>Niente più in alto</translation>
+    </message>
+    <message>
+        <source>Nothing further down</source>
+        <translation>Niente più in basso</translation>
+    </message>
+    <message>
+        <source>No game yet: F2 deals a new game</source>
+        <translation>Nessuna partita: F2 distribuisce una nuova partita</translation>
+    </message>
+    <message>
+        <source>Game won: F2 deals a new game</source>
+        <translation>Partita vinta: F2 distribuisce una nuova partita</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusPanel</name>
+    <message>
+        <source>status</source>
+        <translation>stato</translation>
+    </message>
+</context>
+</TS>
