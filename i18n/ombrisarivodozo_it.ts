@@ -396,7 +396,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Space picks up face-up cards only</source>
-        <translation>Lo spazio prende solo carte scoperte</translation>
+        <translation>Spazio prende solo le carte scoperte</translation>
     </message>
     <message>
         <source>Nothing further left</source>
@@ -416,7 +416,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>No game yet: F2 deals a new game</source>
-        <translation>Nessuna partita: F2 distribuisce una nuova partita</translation>
+        <translation>Nessuna partita in corso: F2 distribuisce una nuova partita</translation>
     </message>
     <message>
         <source>Game won: F2 deals a new game</source>

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Writes the table of what a listener hears, docs/news.tsv, into the README, the help and the
-manual page, each between its own two marker lines; with --check, writes nothing and says
-which of them differ from the table (exit status 1).
+manual page, each between its own two marker lines, and its Italian, docs/news_it.tsv, into
+the Italian help and manual page; with --check, writes nothing and says which of them differ
+from their table, or whether the two tables name different phrases (exit status 1).
 
     news.py [--check]"""
 
@@ -13,32 +14,38 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-TABLE = ROOT / "docs" / "news.tsv"
+TABLES = {"en": ROOT / "docs" / "news.tsv", "it": ROOT / "docs" / "news_it.tsv"}
 NOTE = "written by scripts/news.py from docs/news.tsv"
+NOTE_IT = "written by scripts/news.py from docs/news_it.tsv"
+HEADINGS = {"en": ("When", "You hear"), "it": ("Quando", "Si sente")}
 
 
-def rows():
-    """(when, example) for each row of the table."""
+def rows(language):
+    """(name, when, example) for each row of the language's table."""
     found = []
-    for line in TABLE.read_text(encoding="utf-8").splitlines():
+    for line in TABLES[language].read_text(encoding="utf-8").splitlines():
         if not line.strip() or line.startswith("#"):
             continue
         name, when, example = line.split("\t")
-        found.append((when, example))
+        found.append((name, when, example))
     return found
 
 
 def markdown(table):
     lines = ["| When | A listener hears |", "|---|---|"]
-    lines += [f'| {when} | "{example}" |' for when, example in table]
+    lines += [f'| {when} | "{example}" |' for _, when, example in table]
     return lines
 
 
-def help_html(table):
-    lines = ["<table>", "<tr><th>When</th><th>You hear</th></tr>"]
-    lines += [f"<tr><td>{html.escape(when, quote=False)}</td>"
-              f"<td>\"{html.escape(example, quote=False)}\"</td></tr>" for when, example in table]
-    return lines + ["</table>"]
+def help_html(language):
+    def render(table):
+        when_heading, heard_heading = HEADINGS[language]
+        lines = ["<table>", f"<tr><th>{when_heading}</th><th>{heard_heading}</th></tr>"]
+        lines += [f"<tr><td>{html.escape(when, quote=False)}</td>"
+                  f"<td>\"{html.escape(example, quote=False)}\"</td></tr>"
+                  for _, when, example in table]
+        return lines + ["</table>"]
+    return render
 
 
 def roff(text):
@@ -56,16 +63,20 @@ def roff(text):
 
 def manual(table):
     lines = []
-    for when, example in table:
+    for _, when, example in table:
         lines += [".TP", roff(when), roff(f'"{example}"')]
     return lines
 
 
 TARGETS = [
-    (ROOT / "README.md", f"<!-- news: {NOTE} -->", "<!-- /news -->", markdown),
-    (ROOT / "assets" / "help" / "ombrisarivodozo.hlp", f"<!-- news: {NOTE} -->", "<!-- /news -->",
-     help_html),
-    (ROOT / "desktop" / "ombrisarivodozo.6.in", f'.\\" news: {NOTE}', '.\\" /news', manual),
+    ("en", ROOT / "README.md", f"<!-- news: {NOTE} -->", "<!-- /news -->", markdown),
+    ("en", ROOT / "assets" / "help" / "ombrisarivodozo.hlp", f"<!-- news: {NOTE} -->",
+     "<!-- /news -->", help_html("en")),
+    ("en", ROOT / "desktop" / "ombrisarivodozo.6.in", f'.\\" news: {NOTE}', '.\\" /news', manual),
+    ("it", ROOT / "assets" / "help" / "ombrisarivodozo_it.hlp", f"<!-- news: {NOTE_IT} -->",
+     "<!-- /news -->", help_html("it")),
+    ("it", ROOT / "desktop" / "ombrisarivodozo.it.6.in", f'.\\" news: {NOTE_IT}', '.\\" /news',
+     manual),
 ]
 
 
@@ -83,16 +94,21 @@ def main():
     if sys.argv[1:] not in ([], ["--check"]):
         sys.exit(__doc__)
     check = sys.argv[1:] == ["--check"]
-    table = rows()
+    tables = {language: rows(language) for language in TABLES}
+    names = {language: [row[0] for row in table] for language, table in tables.items()}
+    if names["it"] != names["en"]:
+        print("docs/news_it.tsv does not name the phrases of docs/news.tsv in their order")
+        return 1
     stale = []
-    for path, begin, end, render in TARGETS:
-        text = rewritten(path, begin, end, render, table)
+    for language, path, begin, end, render in TARGETS:
+        text = rewritten(path, begin, end, render, tables[language])
         if text != path.read_text(encoding="utf-8"):
             stale.append(str(path.relative_to(ROOT)))
             if not check:
                 path.write_text(text, encoding="utf-8")
     if check and stale:
-        print("not as docs/news.tsv says (python3 scripts/news.py writes it in): " + ", ".join(stale))
+        print("not as docs/news.tsv or docs/news_it.tsv says (python3 scripts/news.py writes it "
+              "in): " + ", ".join(stale))
         return 1
     return 0
 

@@ -169,7 +169,7 @@ stage_package() {
     done
     copy_imports "$stage" "$stage/ombrisarivodozo.exe" "$stage"/*/*.dll
     find "$stage" -name '*.dll' -exec $cross-strip --strip-unneeded {} +
-    cp "$tree/assets/help/ombrisarivodozo.hlp" "$stage/"
+    cp "$tree/assets/help/ombrisarivodozo.hlp" "$tree/assets/help/ombrisarivodozo_it.hlp" "$stage/"
     mkdir -p "$stage/licences"
     sed 's/$/\r/' "$tree/COPYING" >"$stage/licences/COPYING.txt"
     sed 's/$/\r/' /usr/share/common-licenses/LGPL-3 >"$stage/licences/Qt-LGPL-3.txt"

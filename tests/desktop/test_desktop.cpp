@@ -31,6 +31,9 @@ namespace {
 
 const QString AppId = QStringLiteral(OMBRISA_APP_ID);
 const QString HelpFile = QStringLiteral("share/ombrisarivodozo/ombrisarivodozo.hlp");
+const QString ItalianHelpFile = QStringLiteral("share/ombrisarivodozo/ombrisarivodozo_it.hlp");
+const QString ManualPage = QStringLiteral("share/man/man6/ombrisarivodozo.6.gz");
+const QString ItalianManualPage = QStringLiteral("share/man/it/man6/ombrisarivodozo.6.gz");
 const QString Program = QStringLiteral(OMBRISA_BINDIR "/ombrisarivodozo");
 const QString Launcher = QStringLiteral(OMBRISA_LIBEXECDIR "/ombrisarivodozo/start-in-data-folder");
 const QString DesktopEntry = QStringLiteral("share/applications/%1.desktop").arg(AppId);
@@ -55,7 +58,9 @@ QStringList InstalledFiles()
                          QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
                          QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId),
                          HelpFile,
-                         QStringLiteral("share/man/man6/ombrisarivodozo.6.gz"),
+                         ItalianHelpFile,
+                         ManualPage,
+                         ItalianManualPage,
                          QStringLiteral("share/doc/ombrisarivodozo/copyright"),
                          QStringLiteral("share/doc/ombrisarivodozo/changelog.gz")};
     for (int size : {16, 32, 48})
@@ -170,8 +175,8 @@ QByteArray StatisticsOfAFewGames()
     return bytes;
 }
 
-// The text of each element of a metainfo file by its name, and the attributes of note
-// (launchable type, release version) as "element@attribute".
+// The text of each element of a metainfo file by its name, "element[it]" for one in Italian,
+// and the attributes of note (launchable type, release version) as "element@attribute".
 QMultiMap<QString, QString> ReadMetainfo(const QString& path)
 {
     QFile file(path);
@@ -182,13 +187,17 @@ QMultiMap<QString, QString> ReadMetainfo(const QString& path)
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QString name = xml.name().toString();
+        QString name = xml.name().toString();
+        if (const auto language = xml.attributes().value(QStringLiteral("xml:lang"));
+            !language.isEmpty())
+            name += QLatin1Char('[') + language.toString() + QLatin1Char(']');
         for (const QXmlStreamAttribute& attribute : xml.attributes())
             values.insert(name + QLatin1Char('@') + attribute.name().toString(),
                           attribute.value().toString());
         if (name == QStringLiteral("component") || name == QStringLiteral("description") ||
             name == QStringLiteral("screenshots") || name == QStringLiteral("screenshot") ||
-            name == QStringLiteral("releases") || name == QStringLiteral("provides"))
+            name == QStringLiteral("releases") || name == QStringLiteral("provides") ||
+            name == QStringLiteral("languages"))
             continue; // elements with elements inside: read on into them
         values.insert(name, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
@@ -224,7 +233,9 @@ private slots:
     void metainfoDescribesThisRelease();
     void icons_data();
     void icons();
+    void manualPage_data();
     void manualPage();
+    void italianOutsideTheProgram();
     void helpFoundFromInstalledProgram();
     void debianPackage();
 };
@@ -421,11 +432,17 @@ void TestDesktop::icons()
     QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
 }
 
+void TestDesktop::manualPage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("English") << ManualPage;
+    QTest::newRow("Italian") << ItalianManualPage;
+}
+
 void TestDesktop::manualPage()
 {
-    const TRun unzipped = RunTool(
-        QStringLiteral("gzip"),
-        {QStringLiteral("-dc"), Installed(QStringLiteral("share/man/man6/ombrisarivodozo.6.gz"))});
+    QFETCH(QString, path);
+    const TRun unzipped = RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), Installed(path)});
     QVERIFY2(unzipped.ExitCode == 0, unzipped.Output.constData());
     const QString page = QString::fromUtf8(unzipped.Output);
     QVERIFY(page.contains(QStringLiteral("\n.TH OMBRISARIVODOZO 6 ")));
@@ -449,6 +466,35 @@ void TestDesktop::manualPage()
     file.close();
     const TRun groff = RunTool(QStringLiteral("groff"), {"-man", "-ww", "-z", "-Tutf8", source});
     QVERIFY2(groff.ExitCode == 0 && groff.Output.isEmpty(), groff.Output.constData());
+}
+
+// The menu entry, the software centre's text and the help in Italian beside the English.
+void TestDesktop::italianOutsideTheProgram()
+{
+    const auto entry = ReadDesktopEntry(Installed(DesktopEntry));
+    for (const char* key : {"Name[it]", "GenericName[it]", "Comment[it]", "Keywords[it]"})
+        QVERIFY2(!entry.value(QLatin1String(key)).isEmpty(), key);
+    QCOMPARE(entry.value(QStringLiteral("Name[it]")), QStringLiteral("Ombrisa Rivodozo"));
+    QVERIFY(entry.value(QStringLiteral("Keywords[it]")).contains(QStringLiteral("solitario")));
+
+    const auto metainfo =
+        ReadMetainfo(Installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId)));
+    QVERIFY(
+        metainfo.value(QStringLiteral("summary[it]")).contains(QStringLiteral("carte italiane")));
+    QCOMPARE(metainfo.values(QStringLiteral("p[it]")).size(),
+             metainfo.values(QStringLiteral("p")).size());
+    QCOMPARE(metainfo.value(QStringLiteral("lang")), QStringLiteral("it"));
+
+    QFile file(Installed(ItalianHelpFile));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const THelpFile help = THelpFile::Parse(QString::fromUtf8(file.readAll()));
+    QCOMPARE(help.Title, QStringLiteral("Guida di Ombrisa Rivodozo"));
+    QFile english(Installed(HelpFile));
+    QVERIFY(english.open(QIODevice::ReadOnly | QIODevice::Text));
+    const THelpFile original = THelpFile::Parse(QString::fromUtf8(english.readAll()));
+    QCOMPARE(help.Topics.size(), original.Topics.size());
+    for (const auto& topic : original.Topics)
+        QVERIFY2(help.IndexOf(topic.Id) >= 0, qPrintable(topic.Id));
 }
 
 void TestDesktop::helpFoundFromInstalledProgram()

@@ -3,14 +3,16 @@
 
 // The table of what a listener hears, which the README, the help and the manual page show:
 // the narrator says each of its examples as written there, and the table names no phrase the
-// narrator does not have.
+// narrator does not have. In another language, its table (news_it.tsv) and its phrases.
 #include "CardAccessible.h"
 #include "Cards.h"
 #include "GameDriver.h"
 #include "Move.h"
+#include "StatusText.h"
 #include "TForm1.h"
 #include "TNarrator.h"
 #include "TestRunner.h"
+#include "Translations.h"
 
 #include <QFile>
 #include <QMap>
@@ -19,10 +21,13 @@
 
 namespace {
 
-// Each row of the table: its name and its example.
+// Each row of the table of the language the narrator speaks: its name and its example.
 QMap<QString, QString> NewsTable()
 {
-    QFile file(QStringLiteral(OMBRISA_NEWS_TABLE));
+    const QString language = TranslationLanguage();
+    QFile file(QStringLiteral(OMBRISA_NEWS_FOLDER) +
+               (language.isEmpty() ? QStringLiteral("/news.tsv")
+                                   : QStringLiteral("/news_%1.tsv").arg(language)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QMap<QString, QString> rows;
@@ -36,20 +41,41 @@ QMap<QString, QString> NewsTable()
     return rows;
 }
 
+// A card by its English name, "7 of swords", in whatever language the narrator speaks.
 int Card(const QString& name)
 {
-    for (int n = 1; n <= CardCount; ++n)
-        if (CardAccessibleName(n) == name)
-            return n;
-    return NoCard;
+    static const QStringList values = {"Ace", "2", "3",     "4",       "5",
+                                       "6",   "7", "Fante", "Cavallo", "Re"};
+    static const QStringList suits = {"coins", "swords", "cups", "clubs"};
+    const int value = values.indexOf(name.section(QStringLiteral(" of "), 0, 0));
+    const int suit = suits.indexOf(name.section(QStringLiteral(" of "), 1));
+    return value >= 0 && suit >= 0 ? suit * 10 + value + 1 : NoCard;
 }
 
 // The counters as the status bar words them, whatever the numbers and the locale's time.
 QString CountersShape(const QString& counters)
 {
+    const QString clock = TimeText(QString()).trimmed();
     return QString(counters)
-        .replace(QRegularExpression(QStringLiteral("Time: .*$")), QStringLiteral("Time: T"))
+        .replace(QRegularExpression(QRegularExpression::escape(clock) + QStringLiteral(".*$")),
+                 clock + QStringLiteral(" T"))
         .replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("N"));
+}
+
+// Every name a pyramid place may have: a card or a face-down card, at a row and a card.
+QStringList PyramidPlaces()
+{
+    QStringList heads = {QCoreApplication::translate("CardPlace", "Face-down card")};
+    for (int n = 1; n <= CardCount; ++n)
+        heads << CardAccessibleName(n);
+    QStringList places;
+    for (int r = 1; r <= 7; ++r)
+        for (int c = 1; c <= r; ++c)
+            for (const QString& head : heads)
+                places << head + QCoreApplication::translate("CardPlace", ", row %1, card %2")
+                                     .arg(r)
+                                     .arg(c);
+    return places;
 }
 
 } // namespace
@@ -129,10 +155,9 @@ void TestNews::tableReadsTheWholeTable()
     QCOMPARE(parts.first(), StockText(9));
     QCOMPARE(parts[1],
              WasteTopText(Card(QStringLiteral("Re of cups")), Card(QStringLiteral("3 of coins"))));
-    const QRegularExpression pyramidPlace(
-        QStringLiteral("^(Face-down card|.+ of .+), row [1-7], card [1-7]$"));
+    const QStringList pyramidPlaces = PyramidPlaces();
     for (int p = 2; p < parts.size() - 1; ++p)
-        QVERIFY2(pyramidPlace.match(parts[p]).hasMatch(), qPrintable(parts[p]));
+        QVERIFY2(pyramidPlaces.contains(parts[p]), qPrintable(parts[p]));
     QCOMPARE(CountersShape(parts.last()), CountersShape(table[QStringLiteral("counters")]));
 }
 
