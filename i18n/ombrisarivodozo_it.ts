@@ -225,7 +225,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Home Page</source>
-        <translation>Sito web</translation>
+        <translation>Home page</translation>
     </message>
     <message>
         <source>E-mail</source>

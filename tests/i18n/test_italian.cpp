@@ -268,7 +268,7 @@ void TestItalian::aboutWindow()
                      qPrintable(about->LabelVersioneProgramma->text()));
             QVERIFY(about->Label2->text().startsWith(
                 QStringLiteral("Ombrisa Rivodozo è software libero")));
-            QCOMPARE(about->LabelHomePage1->text(), QStringLiteral("Sito web"));
+            QCOMPARE(about->LabelHomePage1->text(), QStringLiteral("Home page"));
             QCOMPARE(about->LabelNomeProgramma->text(), QStringLiteral("Ombrisa Rivodozo"));
             const QStringList overflows = Overflows(about);
             QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
