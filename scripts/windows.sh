@@ -21,12 +21,14 @@ run_tests=1
 [ "${1-}" = --no-tests ] && run_tests=0
 
 "$tree/scripts/deps.sh" qt6-base-dev qt6-svg-dev cmake ninja-build dpkg-dev xz-utils \
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales \
     g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 wine wine64 nsis \
     zip unzip xvfb xdotool imagemagick
 export WINEDEBUG=-all
 
-# Debian's host Qt builds the tools (moc, rcc, uic) the cross build runs, so the Windows Qt
-# is the same version, from the source package of the host's own release.
+# Debian's host Qt builds the tools (moc, rcc, uic; lupdate and lrelease for the catalogues)
+# the cross build runs, so the Windows Qt is the same version, from the source package of the
+# host's own release; Qt's own catalogues come from the host too.
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[-+~].*//')"
 qt="$cache/qt-$qt_version"
 toolchain="$tree/cmake/mingw-w64.cmake"
@@ -153,10 +155,11 @@ copy_imports() {
     done
 }
 
-# The folder the zip holds and the installer installs: the program, the Qt plugins it loads
-# (platform, style, SVG pictures and icons), the DLLs all of them import, the help file,
-# and the licences: the game's, and Qt's (LGPL-3 or GPL-3), with the compiler run-time's GPL
-# exception named in the notice.
+# The folder the zip holds and the installer installs: the program (its own catalogues are
+# built into it), the Qt plugins it loads (platform, style, SVG pictures and icons), the DLLs
+# all of them import, Qt's catalogue for each language the program speaks, in translations/,
+# the help files, and the licences: the game's, and Qt's (LGPL-3 or GPL-3), with the compiler
+# run-time's GPL exception named in the notice.
 stage_package() {
     local stage="$build/$package" plugin
     rm -rf "$stage" && mkdir -p "$stage"
@@ -169,7 +172,15 @@ stage_package() {
     done
     copy_imports "$stage" "$stage/ombrisarivodozo.exe" "$stage"/*/*.dll
     find "$stage" -name '*.dll' -exec $cross-strip --strip-unneeded {} +
-    cp "$tree/assets/help/ombrisarivodozo.hlp" "$tree/assets/help/ombrisarivodozo_it.hlp" "$stage/"
+    mkdir -p "$stage/translations"
+    local catalogue language
+    for catalogue in "$tree"/i18n/ombrisarivodozo_*.ts; do
+        language="$(basename "$catalogue" .ts)"
+        language="${language#ombrisarivodozo_}"
+        [ "$language" = en ] && continue
+        cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
+    done
+    cp "$tree"/assets/help/ombrisarivodozo*.hlp "$stage/"
     mkdir -p "$stage/licences"
     sed 's/$/\r/' "$tree/COPYING" >"$stage/licences/COPYING.txt"
     sed 's/$/\r/' /usr/share/common-licenses/LGPL-3 >"$stage/licences/Qt-LGPL-3.txt"

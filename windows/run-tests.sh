@@ -47,6 +47,16 @@ new_prefix() {
 }
 
 # A Unix path as Wine's Z: drive names it.
+# Wine takes the Windows locale from LANG, through the C library: where the system has no
+# compiled Italian locale, one is compiled into the build folder and found through LOCPATH.
+italian_locale() {
+    if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf-*8'; then
+        mkdir -p "$build/locale"
+        localedef -i it_IT -f UTF-8 "$build/locale/it_IT.UTF-8" 2>/dev/null || true
+        export LOCPATH="$build/locale"
+    fi
+}
+
 windows_path() {
     echo "Z:$1" | sed 's|/|\\|g'
 }
@@ -68,23 +78,33 @@ run_test_programs() {
     ln -sfn /usr/share/fonts/truetype/liberation2 "$qt/lib/fonts"
     echo "Running the tests under Wine ($(wine --version))"
     while read -r program; do
-        while read -r class; do
-            classes=$((classes + 1))
-            log="$results/$(basename "$program" .exe)-$class.txt"
-            (cd "$(dirname "$program")" && WINEPREFIX="$prefix" timeout 900 wine "$program" \
-                "$class" -platform offscreen -o "$(windows_path "$log"),txt" \
-                >"$log.out" 2>&1) || true
-            if grep -q '^Totals: .* 0 failed' "$log" 2>/dev/null; then
-                passed=$((passed + 1))
-                printf '  %-40s %s\n' "$(basename "$program" .exe) $class" \
-                    "$(grep '^Totals:' "$log" | sed 's/, [0-9]*ms$//')"
-            else
-                failed=$((failed + 1))
-                printf '  %-40s FAILED\n' "$(basename "$program" .exe) $class"
-                grep -E '^(FAIL|XPASS)|Loc:' "$log" 2>/dev/null | head -n 20 | sed 's/^/      /' ||
-                    tail -n 20 "$log.out" | sed 's/^/      /'
-            fi
-        done < <(WINEPREFIX="$prefix" wine "$program" --list-classes 2>/dev/null | tr -d '\r')
+        # The Italian tests run as an Italian player's Windows starts them, at 1x and at 2x;
+        # the others as CTest runs them, in the C locale.
+        local runs=(C:1) run language scale name
+        [ "$(basename "$program")" = test_italian.exe ] && runs=(it_IT.UTF-8:1 it_IT.UTF-8:2)
+        for run in "${runs[@]}"; do
+            language=${run%:*} scale=${run#*:}
+            while read -r class; do
+                classes=$((classes + 1))
+                name="$(basename "$program" .exe)-$class"
+                [ "$scale" = 1 ] || name="$name-${scale}x"
+                log="$results/$name.txt"
+                (cd "$(dirname "$program")" && env -u LC_ALL -u LANGUAGE -u LC_MESSAGES \
+                    LANG="$language" QT_SCALE_FACTOR="$scale" WINEPREFIX="$prefix" timeout 900 \
+                    wine "$program" "$class" -platform offscreen -o "$(windows_path "$log"),txt" \
+                    >"$log.out" 2>&1) || true
+                if grep -q '^Totals: .* 0 failed' "$log" 2>/dev/null; then
+                    passed=$((passed + 1))
+                    printf '  %-40s %s\n' "${name/-/ }" \
+                        "$(grep '^Totals:' "$log" | sed 's/, [0-9]*ms$//')"
+                else
+                    failed=$((failed + 1))
+                    printf '  %-40s FAILED\n' "${name/-/ }"
+                    grep -E '^(FAIL|XPASS)|Loc:' "$log" 2>/dev/null | head -n 20 | sed 's/^/      /' ||
+                        tail -n 20 "$log.out" | sed 's/^/      /'
+                fi
+            done < <(WINEPREFIX="$prefix" wine "$program" --list-classes 2>/dev/null | tr -d '\r')
+        done
     done < <(find "$build/game" -maxdepth 1 -name 'test_*.exe' | sort)
     echo "Test classes under Wine: $passed of $classes passed, $failed failed"
     [ "$failed" -eq 0 ]
@@ -147,12 +167,13 @@ record_written() {
 
 run_from_zip() {
     local prefix="$build/wine-zip" folder window
-    echo "The game from the zip, in a fresh prefix"
+    echo "The game from the zip, in a fresh prefix, as an Italian player's Windows starts it"
     new_prefix "$prefix"
     folder="$prefix/drive_c/games"
     mkdir -p "$folder/player"
     unzip -q "$build/$package.zip" -d "$folder"
-    (cd "$folder/player" && WINEPREFIX="$prefix" wine "$folder/$package/ombrisarivodozo.exe" &)
+    (cd "$folder/player" && env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=it_IT.UTF-8 \
+        WINEPREFIX="$prefix" wine "$folder/$package/ombrisarivodozo.exe" &)
     window="$(game_window)"
     play_a_little "$window" "$build/windows-zip.png"
     record_written "$folder/player/statistiche.dat"
@@ -192,6 +213,7 @@ run_installed() {
 }
 
 status=0
+italian_locale
 run_test_programs || status=1
 run_from_zip || status=1
 run_installed || status=1
