@@ -16,9 +16,10 @@ packages=(cmake make g++ clang-format qt6-base-dev qt6-base-private-dev qt6-svg-
 # lintian checks the Debian package; the screen-reader test (tests/orca) runs a real Orca
 # beside the game under a private X server, with a window manager, the D-Bus session and
 # accessibility buses, and speech-dispatcher, presses keys and moves the mouse with xdotool,
-# and finds places on screen through the AT-SPI library's Python bindings.
+# and finds places on screen through the AT-SPI library's Python bindings; its Italian run
+# compiles the Italian locale from the sources in locales when the system has none.
 test_packages=(lintian orca speech-dispatcher at-spi2-core dbus xvfb openbox xdotool x11-utils
-               python3 python3-gi gir1.2-atspi-2.0)
+               python3 python3-gi gir1.2-atspi-2.0 locales)
 if [ "${1-}" = --test ]; then
     shift
     packages+=("${test_packages[@]}")

@@ -9,6 +9,7 @@
 #include "ShellHelpers.h"
 #include "TForm1.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrek.OmbrisaRivodozo"));
+    InstallTranslations(QLocale::system());
     TForm1 Form1;
     // The window seeds the generator from the clock as it is made; the seed replaces that.
     RandSeed(seed);

@@ -36,7 +36,7 @@ RUNS = 2
 
 
 def read_table(path):
-    """The table module: its SEED, START, ANY and CASES."""
+    """The table module: its SEED, START, ANY and CASES, and LOCALE if it has one."""
     sys.dont_write_bytecode = True  # no cache folder in the source tree
     found = importlib.util.spec_from_file_location("speech_cases", path)
     table = importlib.util.module_from_spec(found)
@@ -57,11 +57,11 @@ def awaited(expected, table):
     return [expected]
 
 
-def play(game, seed, start, steps, work):
-    """Runs the steps, each (keys, texts awaited); returns Orca's version, the start-up speech
-    and each step's speech, or None when the run failed."""
+def play(game, seed, locale, start, steps, work):
+    """Runs the steps, each (keys, texts awaited), in the locale; returns Orca's version, the
+    start-up speech and each step's speech, or None when the run failed."""
     output = work / "speech.txt"
-    command = [str(HERE / "run-orca.sh"), "-w", str(work), "-s", str(seed)]
+    command = [str(HERE / "run-orca.sh"), "-w", str(work), "-s", str(seed), "-l", locale]
     for text in start:
         command += ["-a", text]
     command += [game, str(output)]
@@ -176,7 +176,8 @@ def main():
     for run in range(1, RUNS + 1):
         folder = work / f"run{run}"
         print(f"run {run} of at most {RUNS}, Orca's whole log in {folder / 'orca.log'}")
-        heard = play(options.game, table.SEED, start, steps, folder)
+        heard = play(options.game, table.SEED, getattr(table, "LOCALE", "C.UTF-8"), start, steps,
+                     folder)
         if heard is None:
             continue
         print(f"heard through {heard[0]}")

@@ -7,7 +7,7 @@
 # server, a window manager, a D-Bus session with the accessibility bus, speech-dispatcher
 # writing to ALSA's null device, Orca, and the game in a folder of its own (for its
 # statistics file).
-#   run-orca.sh [-w FOLDER] [-s SEED] [-a AWAITED]... GAME OUTPUT STEP...
+#   run-orca.sh [-w FOLDER] [-s SEED] [-l LOCALE] [-a AWAITED]... GAME OUTPUT STEP...
 # Each STEP is one or more xdotool key names pressed in turn ("Tab", "shift+Tab", "F2",
 # "Return space"), or a mouse action on places named by their accessible names, each a Python
 # regular expression: "mouse click NAME", "mouse click*6 NAME", "mouse dclick NAME", "mouse
@@ -15,6 +15,8 @@
 # regular expression: the step ends once they have all been spoken and Orca has then stood
 # still for a moment, or after a limit that grows with how long Orca took to start on this
 # machine (45 s for a start of 5 s or less). -a gives what is awaited as the window opens.
+# -l runs Orca, speech-dispatcher and the game in that locale (default C.UTF-8), Orca with its
+# voice in the locale's language; one the system lacks is compiled for the run (localedef).
 # OUTPUT gets a first line with Orca's version, then one line per step, the first for
 # start-up: the texts Orca spoke, joined by " | ". FOLDER (default: a new temporary folder)
 # keeps Orca's whole log, orca.log, for a look after a failure, run.log with the time of each
@@ -24,18 +26,20 @@ set -uo pipefail
 
 work=""
 seed=1
+locale_name=C.UTF-8
 awaited=()
-while getopts "w:s:a:" option; do
+while getopts "w:s:l:a:" option; do
     case $option in
     w) work=$OPTARG ;;
     s) seed=$OPTARG ;;
+    l) locale_name=$OPTARG ;;
     a) awaited+=("$OPTARG") ;;
     *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
 if [ $# -lt 2 ]; then
-    echo "usage: $0 [-w FOLDER] [-s SEED] [-a AWAITED]... GAME OUTPUT STEP..." >&2
+    echo "usage: $0 [-w FOLDER] [-s SEED] [-l LOCALE] [-a AWAITED]... GAME OUTPUT STEP..." >&2
     exit 2
 fi
 game=$(realpath "$1")
@@ -74,7 +78,7 @@ if [ -z "${RUN_ORCA_INSIDE:-}" ]; then
     options=()
     for text in "${awaited[@]}"; do options+=(-a "$text"); done
     RUN_ORCA_INSIDE=1 exec unshare "${namespaces[@]}" "$(realpath "$0")" \
-        -w "$(realpath "$work")" -s "$seed" "${options[@]}" "$game" "$output" "$@"
+        -w "$(realpath "$work")" -s "$seed" -l "$locale_name" "${options[@]}" "$game" "$output" "$@"
 fi
 unset RUN_ORCA_INSIDE
 log=$work/orca.log
@@ -232,8 +236,16 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$work/game"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS LANGUAGE
+if [ "$locale_name" != C.UTF-8 ] &&
+    ! locale -a 2>/dev/null | grep -qix "$(echo "${locale_name%%.*}.utf-*8")"; then
+    mkdir -p "$work/locale"
+    localedef -i "${locale_name%%.*}" -f UTF-8 "$work/locale/$locale_name" >"$work/localedef.log" 2>&1
+    [ -d "$work/locale/$locale_name" ] ||
+        fail "cannot compile the locale $locale_name: $(cat "$work/localedef.log") (package locales)"
+    export LOCPATH=$work/locale
+fi
+export LC_ALL=$locale_name LANG=$locale_name
 
 # The X server's sockets in a folder of this run's own; with no other X server in sight, it
 # needs no lock file (which would be shared with the machine's). It must not reset when its
@@ -272,6 +284,7 @@ wait_for 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log"
     cat /etc/speech-dispatcher/speechd.conf
     echo 'AudioOutputMethod "alsa"'
     echo 'AudioALSADevice "null"'
+    [ "$locale_name" = C.UTF-8 ] || echo "DefaultLanguage \"${locale_name%%_*}\""
 } >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
     --socket-path default >"$work/speechd.log" 2>&1 &
@@ -288,7 +301,8 @@ script -q -f -c "echo \$\$ >'$work/orca.pid'; exec orca --debug-file=/dev/stdout
 pids+=($!)
 wait_for 60 nonempty "$work/orca.pid" || fail "Orca did not start"
 pids+=("$(cat "$work/orca.pid")")
-wait_for 300 in_log "SPEECH OUTPUT: 'Screen reader on." || fail "Orca did not start"
+# Its first words say that it is on, in the locale's language ("Screen reader on.").
+wait_for 300 in_log "SPEECH OUTPUT: '" || fail "Orca did not start"
 # Orca 43 logs that its start is complete; Orca 48 that its event loop starts.
 started() { in_log "ORCA: Startup complete" || in_log "Starting Atspi main event loop"; }
 wait_for 300 started || fail "Orca did not finish starting"
