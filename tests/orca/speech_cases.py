@@ -31,9 +31,10 @@ from pathlib import Path
 START = "(start)"
 
 
-def _news_table():
-    """The examples of docs/news.tsv, the table of what a listener hears, by name."""
-    table = Path(__file__).resolve().parents[2] / "docs" / "news.tsv"
+def _news_table(name="news.tsv"):
+    """The examples of docs/news.tsv, the table of what a listener hears, or of another
+    language's table in docs/, by name."""
+    table = Path(__file__).resolve().parents[2] / "docs" / name
     rows = [line.split("\t") for line in table.read_text(encoding="utf-8").splitlines()
             if line.strip() and not line.startswith("#")]
     return {name: example for name, _, example in rows}

@@ -24,15 +24,7 @@ LOCALE = "it_IT.UTF-8"
 SEED = _cases.SEED
 
 
-def _news_table():
-    """The examples of docs/news_it.tsv by name."""
-    table = HERE.parents[1] / "docs" / "news_it.tsv"
-    rows = [line.split("\t") for line in table.read_text(encoding="utf-8").splitlines()
-            if line.strip() and not line.startswith("#")]
-    return {name: example for name, _, example in rows}
-
-
-NEWS = _news_table()
+NEWS = _cases._news_table("news_it.tsv")
 
 
 def news(name):
