@@ -221,7 +221,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Home Page</source>
@@ -344,11 +344,11 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Game counted as lost, new game dealt</source>
-        <translation>Partita contata come persa, nuova partita distribuita</translation>
+        <translation>Partita contata come persa, carte distribuite per una nuova partita</translation>
     </message>
     <message>
         <source>New game dealt</source>
-        <translation>Nuova partita distribuita</translation>
+        <translation>Nuova partita: carte distribuite</translation>
     </message>
     <message>
         <source>Turned %1</source>
@@ -416,11 +416,11 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>No game yet: F2 deals a new game</source>
-        <translation>Nessuna partita in corso: F2 distribuisce una nuova partita</translation>
+        <translation>Nessuna partita in corso: F2 inizia una nuova partita</translation>
     </message>
     <message>
         <source>Game won: F2 deals a new game</source>
-        <translation>Partita vinta: F2 distribuisce una nuova partita</translation>
+        <translation>Partita vinta: F2 inizia una nuova partita</translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,7 @@ void TestItalian::mainWindow()
     QCOMPARE(game.Panel(2), QStringLiteral(" Nel mazzo: 12"));
     QCOMPARE(game.Panel(3), QStringLiteral(" Giri: 0"));
     QVERIFY2(game.Panel(4).startsWith(QStringLiteral(" Tempo: ")), qPrintable(game.Panel(4)));
-    QCOMPARE(form.Narrator->News(), QStringLiteral("Nuova partita distribuita"));
+    QCOMPARE(form.Narrator->News(), QStringLiteral("Nuova partita: carte distribuite"));
     QCOMPARE(form.BtnGiraMazzo->text(), QStringLiteral("Gira!"));
     QCOMPARE(form.LbVinto->text(), QStringLiteral("Hai vinto!!!"));
     QCOMPARE(StockText(1), QStringLiteral("Mazzo, 1 carta"));
