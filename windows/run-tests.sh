@@ -38,11 +38,14 @@ for _ in $(seq 100); do
 done
 
 # A fresh Wine prefix in `folder`.
+# A fresh Wine prefix, made in the given locale (default: the caller's), as a Windows set up
+# in that language.
 new_prefix() {
-    local folder="$1"
+    local folder="$1" language="${2:-${LANG:-C}}"
     [ -d "$folder" ] && WINEPREFIX="$folder" wineserver -k 2>/dev/null || true
     rm -rf "$folder"
-    WINEPREFIX="$folder" wine wineboot -i >/dev/null 2>&1
+    env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG="$language" WINEPREFIX="$folder" \
+        wine wineboot -i >/dev/null 2>&1
     WINEPREFIX="$folder" wineserver -w
 }
 
@@ -168,7 +171,7 @@ record_written() {
 run_from_zip() {
     local prefix="$build/wine-zip" folder window
     echo "The game from the zip, in a fresh prefix, as an Italian player's Windows starts it"
-    new_prefix "$prefix"
+    new_prefix "$prefix" it_IT.UTF-8
     folder="$prefix/drive_c/games"
     mkdir -p "$folder/player"
     unzip -q "$build/$package.zip" -d "$folder"
