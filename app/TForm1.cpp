@@ -124,14 +124,35 @@ void TForm1::FormCloseQuery(bool& CanClose)
     // write the window stays open, and the next close counts the same game just once.
     TStats record = Stats;
     AddLostGame(record, NoGame, Won, EliminatedCount);
-    const QString error = SaveStats(StartDir, record);
-    CanClose = error.isEmpty();
-    if (CanClose)
+    const TSaveResult saved = SaveStats(StartDir, record);
+    if (saved.Error.isEmpty())
         Stats = record;
     else if (TerminationRequested(this))
-        qWarning("%s", qPrintable(error)); // no one may be there to answer a message box
+        qWarning("%s", qPrintable(saved.Error)); // no one may be there to answer a message box
     else
-        ShowIoError(error);
+        ShowIoError(saved.Error);
+    // A record that cannot be made at all stays so at the next close: the window closes once
+    // the player has been told.
+    CanClose = saved.Error.isEmpty() || !saved.Retry;
+}
+
+void TForm1::FollowSessionEnd()
+{
+    CloseOnTermination(this, [this] { SessionEndQuery(); });
+}
+
+// The session may end right after its question, or another program may call the end off: the
+// record gets the game on the table counted as lost, and the game goes on. A deal under way
+// has counted the game it replaces, and its own is not on the table yet.
+void TForm1::SessionEndQuery()
+{
+    if (m_closed)
+        return;
+    const TSaveResult saved = Dealing
+                                  ? SaveStatsKeepingGame(StartDir, true, false, 0)
+                                  : SaveStatsKeepingGame(StartDir, NoGame, Won, EliminatedCount);
+    if (!saved.Error.isEmpty())
+        qWarning("%s", qPrintable(saved.Error)); // the player may be gone already
 }
 
 void TForm1::Esci1Click()

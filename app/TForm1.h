@@ -36,6 +36,10 @@ public:
 
     void FormCreate();
     void FormCloseQuery(bool& CanClose);
+    // Log-off and shut-down: the session's question saves the game on the table as if it
+    // ended now and plays on; the session's end closes the window like its close box.
+    void FollowSessionEnd();
+    void SessionEndQuery();
     void Esci1Click();
     void Help1Click();
     void About1Click();

@@ -4,7 +4,6 @@
 // Ombrisa Rivodozo: a pyramid patience with a 40-card Italian-suited deck.
 #include "ShellHelpers.h"
 #include "TForm1.h"
-#include "TerminationSignals.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -17,8 +16,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrek.OmbrisaRivodozo"));
     InstallTranslations(QLocale::system());
     TForm1 Form1;
-    // Log-off and shut-down close the window like its close box, so the statistics are saved.
-    CloseOnTermination(&Form1);
+    // Log-off and shut-down save the statistics, and close the window like its close box.
+    Form1.FollowSessionEnd();
     Form1.show();
     return application.exec();
 }

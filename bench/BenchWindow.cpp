@@ -6,7 +6,6 @@
 #include "GameState.h"
 #include "ShellHelpers.h"
 #include "TForm1.h"
-#include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,7 +15,7 @@ int RunMainWindow(int argc, char* argv[], const std::function<void(TForm1&)>& af
     RecordStartDir();
     QApplication application(argc, argv);
     TForm1 Form1;
-    CloseOnTermination(&Form1);
+    Form1.FollowSessionEnd();
     Form1.show();
     if (afterShow)
         QTimer::singleShot(0, &Form1, [&Form1, afterShow] { afterShow(Form1); });

@@ -52,9 +52,23 @@ void AddOne(std::int32_t& entry)
     entry = static_cast<std::int32_t>(static_cast<std::uint32_t>(entry) + 1u);
 }
 
+void TakeOne(std::int32_t& entry)
+{
+    entry = static_cast<std::int32_t>(static_cast<std::uint32_t>(entry) - 1u);
+}
+
 bool ValidCount(int eliminatedCount)
 {
     return eliminatedCount >= 0 && eliminatedCount <= MaxEliminatedCount;
+}
+
+// Takes back what AddLostGame counted.
+void RemoveLostGame(TStats& record, bool noGame, bool won, int eliminatedCount)
+{
+    if (noGame || won || !ValidCount(eliminatedCount))
+        return;
+    TakeOne(record[LostEntry]);
+    TakeOne(record[EliminatedEntry(eliminatedCount)]);
 }
 
 } // namespace
@@ -118,7 +132,7 @@ void LoadStats(const QString& startDir)
         ShowIoError(ReadBeyondEndText());
 }
 
-QString SaveStats(const QString& startDir, TStats& record)
+TSaveResult SaveStats(const QString& startDir, TStats& record)
 {
     if (KeepStatsFile)
         return {};
@@ -128,11 +142,30 @@ QString SaveStats(const QString& startDir, TStats& record)
             written = RecordToWrite(current, record);
             return StatsToBytes(written);
         });
-    if (write.Result == TReplaceResult::WriteFailed)
-        return IoErrorText(write.Error);
-    if (write.Result == TReplaceResult::Replaced)
+    switch (write.Result) {
+    case TReplaceResult::Replaced:
         record = LoadedStats = written;
-    return {};
+        return {};
+    case TReplaceResult::WriteFailed:
+        return {IoErrorText(write.Error), true};
+    case TReplaceResult::NotCreated:
+    case TReplaceResult::NameTaken:
+        break;
+    }
+    return {IoErrorText(write.Error), false};
+}
+
+TSaveResult SaveStatsKeepingGame(const QString& startDir, bool noGame, bool won,
+                                 int eliminatedCount)
+{
+    TStats record = Stats;
+    AddLostGame(record, noGame, won, eliminatedCount);
+    const TSaveResult result = SaveStats(startDir, record);
+    if (result.Error.isEmpty()) {
+        Stats = record; // what the file holds, with what other copies added
+        RemoveLostGame(Stats, noGame, won, eliminatedCount);
+    }
+    return result;
 }
 
 void ResetStats(const QString& startDir)

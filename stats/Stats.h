@@ -46,12 +46,24 @@ void AddWonGame(TStats& record, int eliminatedCount);
 // Fills Stats from the file, or with zeros when there is none or it cannot be opened; a
 // file shorter than the record, or a failed read, is reported in the error box.
 void LoadStats(const QString& startDir);
+struct TSaveResult
+{
+    QString Error;      // the text of what failed, or nothing
+    bool Retry = false; // the record could not be written this time: a later save may do better
+};
+
 // Replaces the file with the record, adding what another copy of the game saved since this
 // run read the file: the file gets what it holds now plus what this run counted, and `record`
-// becomes what was written. Gives the error text of a failed write, or nothing: after a
-// failure the file still holds the earlier record. A file that cannot be written, or one that
-// was there at start but could not be opened, is left alone without a message.
-QString SaveStats(const QString& startDir, TStats& record = Stats);
+// becomes what was written. Gives the error text of a failed save: after a failed write the
+// file still holds the earlier record, and a record that cannot be made at all (no folder, no
+// access) is said as well. A file that was there at start but could not be opened is left
+// alone without a message.
+TSaveResult SaveStats(const QString& startDir, TStats& record = Stats);
+// Saves the record with the game on the table counted as lost, as the close would, for a
+// session that may end without a close; the game stays open: Stats does not count it, so that
+// the game's real end, counted by a later save, takes the place of that count in the file.
+TSaveResult SaveStatsKeepingGame(const QString& startDir, bool noGame, bool won,
+                                 int eliminatedCount);
 // Clears Stats and deletes the file; a link to the file stays, and the file it leads to is
 // cleared instead. Later saves of this run count from the reset on.
 void ResetStats(const QString& startDir);

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The statistics file on disk: reading the start of an existing file, and rewriting a file
-// whole, by a rename where that leaves the file as others know it and in place elsewhere,
-// never through an empty or partial file, with the system's error codes kept for the error
-// texts.
+// whole, never through an empty or partial file, under a lock that copies of the game share,
+// with the system's error codes kept for the error texts. One policy for every system; the
+// system's own calls are in StatsFileSystem.h.
 #pragma once
 
 #include <QByteArray>
@@ -25,34 +25,35 @@ struct TFileRead
 // been opened, and reads up to `size` bytes from its start.
 TFileRead ReadFileStart(const QString& path, int size);
 
-enum class TReplaceResult { Replaced, NotCreated, WriteFailed };
+enum class TReplaceResult { Replaced, NotCreated, WriteFailed, NameTaken };
 
 struct TFileWrite
 {
     TReplaceResult Result = TReplaceResult::Replaced;
-    int Error = 0; // the system's error code when the write failed
+    int Error = 0; // the system's error code when the file was not written, where it said
 };
 
 // Puts `bytes` in place of the contents of the file at `path`, so that a kill at any moment
-// leaves the old contents or the new ones. Where a new file can take the file's place unnoticed
-// (the file is ours, has one name, and the new file gets its group, mode and extended
-// attributes), they are written to a new file that gets a name only when whole, and renamed
-// into place; a link keeps leading to its file, which is replaced beside itself the same way,
-// or made whole before it takes its name when it is not there yet. Anywhere else (a second
-// name, another user's file, a folder that takes no new file, a disk with no room for a second
-// copy) an existing file is written in place, keeping its name, owner, mode and links: the new
-// bytes over the old ones, then shortened to them if it was longer. An existing file is never
+// leaves the old contents or the new ones. A file that a new one can replace unnoticed (ours
+// alone, with one name) is replaced by a new file that gets its name only when whole; one
+// that others know as it is (a link, a second name, another owner, attributes of its own),
+// or one that a full disk leaves no room to copy, is written in place, keeping its name,
+// owner, mode and links: the new bytes over the old ones, then shortened to them if it was
+// longer, the old bytes put back on any failure. A first file is made whole before it takes
+// its name, and never in place of one that came meanwhile (NameTaken); a link that leads
+// nowhere yet gets its file so where the system would make it. An existing file is never
 // opened to be created. New files that an earlier save left behind, and only those, are
 // removed first. NotCreated when the file cannot be written at all (not a regular file, its
-// permissions forbid the write, no folder); WriteFailed, with the error, when a write fails
-// or the system refuses a write that the file's permissions allow. A write beyond the
-// process's file size limit fails rather than ending the process.
+// permissions forbid the write, no folder); WriteFailed when a write fails or the system
+// refuses a write that the file's permissions allow.
 TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // Replaces the file with what `update` makes of its current start (up to `size` bytes, read
-// as ReadFileStart reads it), holding a lock on its folder from the reading to the rename, so
-// that saves of other copies of the game wait for each other and each reads what the last
-// one wrote.
+// as ReadFileStart reads it), holding the save's lock from the reading to the end, so that
+// saves of other copies of the game wait for each other and each reads what the last one
+// wrote. The lock is a file of the save's own beside the record, gone after the save; where
+// the folder takes no new file, the record itself is locked; where neither can be had, the
+// save goes on and the log says why.
 TFileWrite UpdateFile(const QString& path, int size,
                       const std::function<QByteArray(const TFileRead& current)>& update);
 
@@ -61,10 +62,5 @@ TFileWrite UpdateFile(const QString& path, int size,
 // not bring its old contents back. Nothing is reported.
 void ClearFile(const QString& path, QByteArrayView cleared);
 
-// Whether a save may make its new file without a name where the file system allows it; the
-// tests turn it off to follow the named way of file systems that do not.
-extern bool UnnamedNewFiles;
-
-// Writes all of `bytes` to an open file; 0, or the system's error code. A write that takes
-// nothing without naming an error means the disk is full. `written` counts the bytes written.
-int WriteAll(int fd, QByteArrayView bytes, qsizetype* written = nullptr);
+// The name of the save's lock file for the record at `path`.
+QString LockFileName(const QString& path);

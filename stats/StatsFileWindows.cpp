@@ -1,107 +1,166 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The statistics file on Windows. A save writes a new file beside the record, flushes it to the
-// disk, and renames it over the record in one step (MoveFileExW with MOVEFILE_REPLACE_EXISTING
-// and MOVEFILE_WRITE_THROUGH), so that a kill leaves the old record or the new one. A record
-// that a rename would change as others see it (a second name, a link), or that a full disk
-// leaves no room to copy, is written in place instead, its old bytes put back on any failure.
+// The statistics file's primitives on Windows. Names reach the system in their long form
+// (\\?\), so that a new file's longer name works beside a record near MAX_PATH. A new file is
+// held open, shared with no one but for the rename, from its making until it is in place, so
+// that no other program can open it in between and make the rename fail. Its bytes are flushed
+// before the rename; the rename is then as durable as the file system's journal makes it: a
+// cut of power leaves the old record or the new one, whole.
 
-#include "StatsFile.h"
+#include "StatsFileSystem.h"
 
-#include "StatsFileWindows.h"
-
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <aclapi.h>
 #include <windows.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <io.h>
-#include <optional>
-
-bool UnnamedNewFiles = true; // Windows files always have a name: nothing to turn off
-void (*SaveStepHook)() = nullptr;
+#include <cstring>
+#include <string>
 
 namespace {
 
-// Each step of a save that changes a file on the disk begins here, so that a test can stop the
-// process between any two of them.
-void Step()
+HANDLE Handle(TFileHandle file)
 {
-    if (SaveStepHook)
-        SaveStepHook();
+    return reinterpret_cast<HANDLE>(file);
 }
 
-const wchar_t* Wide(const QString& text)
+TFileHandle FileOf(HANDLE handle)
 {
-    return reinterpret_cast<const wchar_t*>(text.utf16());
+    return handle == INVALID_HANDLE_VALUE ? NoHandle : reinterpret_cast<TFileHandle>(handle);
 }
 
-QString NativePath(const QString& path)
+std::wstring Native(const QString& path)
 {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    QString full = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (full.startsWith(QLatin1String("\\\\?\\")))
+        ;
+    else if (full.startsWith(QLatin1String("\\\\")))
+        full = QLatin1String("\\\\?\\UNC\\") + full.mid(2);
+    else
+        full = QLatin1String("\\\\?\\") + full;
+    return full.toStdWString();
 }
 
 class THandle
 {
 public:
-    explicit THandle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
-    ~THandle() { Close(); }
+    explicit THandle(HANDLE handle) : m_handle(handle) {}
+    ~THandle()
+    {
+        if (Valid())
+            CloseHandle(m_handle);
+    }
     THandle(const THandle&) = delete;
     THandle& operator=(const THandle&) = delete;
 
     HANDLE Get() const { return m_handle; }
-    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
-    void Close() { Reset(INVALID_HANDLE_VALUE); }
-    void Reset(HANDLE handle)
-    {
-        if (Valid())
-            CloseHandle(m_handle);
-        m_handle = handle;
-    }
+    bool Valid() const { return m_handle != INVALID_HANDLE_VALUE; }
 
 private:
     HANDLE m_handle;
 };
 
-int ReadUpTo(HANDLE file, QByteArray& bytes, int size)
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Attributes of a file that a new file would not have, or that a plain write cannot keep.
+constexpr DWORD KeptInPlace = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM |
+                              FILE_ATTRIBUTE_ENCRYPTED | FILE_ATTRIBUTE_COMPRESSED |
+                              FILE_ATTRIBUTE_SPARSE_FILE | FILE_ATTRIBUTE_OFFLINE;
+// Attributes a new file is made with, as the record has them.
+constexpr DWORD CarriedOver =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// True unless the file has a stream beside its data; a file system that keeps no streams
+// answers that it cannot tell.
+bool OneStream(HANDLE file)
 {
-    bytes.resize(size);
-    DWORD done = 0;
-    while (done < DWORD(size)) {
-        DWORD got = 0;
-        if (!ReadFile(file, bytes.data() + done, DWORD(size) - done, &got, nullptr)) {
-            bytes.resize(done);
-            return int(GetLastError());
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.resize(done);
-    return 0;
+    alignas(FILE_STREAM_INFO) char buffer[1024];
+    if (!GetFileInformationByHandleEx(file, FileStreamInfo, buffer, sizeof buffer))
+        return GetLastError() != ERROR_MORE_DATA;
+    return reinterpret_cast<const FILE_STREAM_INFO*>(buffer)->NextEntryOffset == 0;
 }
 
-// Writes all of `bytes` at the file's current position; 0, or the system's error code. A write
-// that takes nothing without naming an error means the disk is full.
-int WriteAllTo(HANDLE file, QByteArrayView bytes, qsizetype* written = nullptr)
+// The owner and the access list, which a new file gets from its folder and the record may
+// have been given otherwise (shared with another account, say).
+struct TSecurity
 {
-    qsizetype ignored = 0;
-    qsizetype& done = written ? *written : ignored;
-    done = 0;
-    while (done < bytes.size()) {
-        DWORD put = 0;
-        Step();
-        if (!WriteFile(file, bytes.data() + done, DWORD(bytes.size() - done), &put, nullptr))
-            return int(GetLastError());
-        if (put == 0)
-            return ERROR_DISK_FULL;
-        done += put;
+    PSECURITY_DESCRIPTOR Descriptor = nullptr;
+    PSID Owner = nullptr;
+    PACL Access = nullptr;
+    bool Read = false;
+
+    explicit TSecurity(HANDLE file)
+    {
+        Read = GetSecurityInfo(file, SE_FILE_OBJECT,
+                               OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &Owner,
+                               nullptr, &Access, nullptr, &Descriptor) == ERROR_SUCCESS;
     }
-    return 0;
+    ~TSecurity() { LocalFree(Descriptor); }
+    TSecurity(const TSecurity&) = delete;
+    TSecurity& operator=(const TSecurity&) = delete;
+};
+
+bool SameSecurity(const TSecurity& a, const TSecurity& b)
+{
+    if (!a.Read || !b.Read || !a.Owner || !b.Owner || !EqualSid(a.Owner, b.Owner))
+        return false;
+    if (!a.Access || !b.Access)
+        return a.Access == b.Access;
+    return a.Access->AclSize == b.Access->AclSize &&
+           std::memcmp(a.Access, b.Access, a.Access->AclSize) == 0;
+}
+
+bool SecuredAlike(const QString& record, HANDLE made)
+{
+    const THandle file(CreateFileW(Native(record).c_str(), READ_CONTROL, ShareAll, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file.Valid() && SameSecurity(TSecurity(file.Get()), TSecurity(made));
+}
+
+int SeekToStart(HANDLE file, qint64 offset = 0)
+{
+    LARGE_INTEGER to;
+    to.QuadPart = offset;
+    return SetFilePointerEx(file, to, nullptr, FILE_BEGIN) ? 0 : int(GetLastError());
+}
+
+} // namespace
+
+TRecordLook LookAtRecord(const QString& path)
+{
+    const std::wstring name = Native(path);
+    const DWORD attributes = GetFileAttributesW(name.c_str()); // of the name, a link's own
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const int error = int(GetLastError());
+        return {IsMissing(error) ? TRecordKind::Missing : TRecordKind::NotAFile, 0, false, error};
+    }
+    const bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    const THandle file(CreateFileW(name.c_str(), 0, ShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file.Valid() || !GetFileInformationByHandle(file.Get(), &info)) {
+        const int error = int(GetLastError());
+        const bool dangling = link && IsMissing(error);
+        return {dangling ? TRecordKind::Dangling : TRecordKind::NotAFile, 0, link, error};
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        GetFileType(file.Get()) != FILE_TYPE_DISK)
+        return {TRecordKind::NotAFile, 0, link, ERROR_ACCESS_DENIED};
+    const qint64 size = qint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    const bool alone = !link && info.nNumberOfLinks == 1 &&
+                       !(info.dwFileAttributes & KeptInPlace) && OneStream(file.Get());
+    return {alone ? TRecordKind::Replaceable : TRecordKind::Shared, size, link, 0};
+}
+
+QString MissingTarget(const QString&)
+{
+    return {}; // a link the system cannot follow is not made to lead somewhere
+}
+
+bool IsMissing(int error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool NoRoom(int error)
@@ -109,296 +168,194 @@ bool NoRoom(int error)
     return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
 }
 
-// ---- The save's new files
-//
-// A dot, the record's name, the tag below and eight letters or digits. No one else names a file
-// so, and a save that is killed before its rename can leave one behind; the next save removes
-// it.
-
-constexpr char NewFileTag[] = ".ombrisarivodozo-save-";
-constexpr int NewFileTailSize = 8;
-
-QString NewFilePrefix(const QFileInfo& info)
+int NameTakenError()
 {
-    return QLatin1Char('.') + info.fileName() + QLatin1String(NewFileTag);
+    return ERROR_ALREADY_EXISTS;
 }
 
-bool IsNewFileName(const QString& name, const QString& prefix)
+TFileHandle OpenExisting(const QString& path, int& error)
 {
-    if (!name.startsWith(prefix, Qt::CaseInsensitive) ||
-        name.size() != prefix.size() + NewFileTailSize)
-        return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
-    });
-}
-
-QString NewFileName(const QString& path)
-{
-    static constexpr char Letters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    const QFileInfo info(path);
-    QString name = info.absolutePath() + QLatin1Char('/') + NewFilePrefix(info);
-    for (int i = 0; i < NewFileTailSize; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::system()->bounded(36)]);
-    return NativePath(name);
-}
-
-// Removes the new files of saves that never got to their rename: only names of the save's own
-// form, plain files (no links) no larger than a save writes. A save running now holds its new
-// file open without sharing its deletion, so the system refuses to remove that one.
-void RemoveLeftovers(const QString& path, qsizetype size)
-{
-    const QFileInfo info(path);
-    const QString prefix = NewFilePrefix(info);
-    const QString pattern = NativePath(info.absolutePath() + QLatin1Char('/') + prefix) + u'*';
-    WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(Wide(pattern), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const QString name = QString::fromWCharArray(found.cFileName);
-        const quint64 length = quint64(found.nFileSizeHigh) << 32 | found.nFileSizeLow;
-        if (!IsNewFileName(name, prefix) || length > quint64(size) ||
-            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            continue;
-        Step();
-        DeleteFileW(Wide(NativePath(info.absolutePath() + QLatin1Char('/') + name)));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
-// What a save needs to know of the record that is there.
-struct TExisting
-{
-    DWORD Attributes = 0;
-    DWORD Links = 1;
-    quint64 Size = 0;
-};
-
-std::optional<TExisting> ExistingRecord(const QString& native)
-{
-    THandle file(CreateFileW(Wide(native), 0,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file.Valid())
-        return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileInformationByHandle(file.Get(), &info))
-        return std::nullopt;
-    TExisting existing;
-    existing.Attributes = GetFileAttributesW(Wide(native)); // of the name, a link included
-    existing.Links = info.nNumberOfLinks;
-    existing.Size = quint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
-    return existing;
-}
-
-// ---- Writing in place
-
-// Writes the file where it is, keeping its name, attributes and links: the new bytes over the
-// old ones from the start, then shortened to them if it was longer. Whatever fails once the
-// writing has begun, the old bytes are put back.
-TFileWrite WriteInPlace(const QString& native, QByteArrayView bytes)
-{
-    THandle file(CreateFileW(Wide(native), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_ACCESS_DENIED || error == ERROR_FILE_NOT_FOUND ||
-            error == ERROR_PATH_NOT_FOUND || error == ERROR_WRITE_PROTECT)
-            return {TReplaceResult::NotCreated};
-        return {TReplaceResult::WriteFailed, int(error)};
+    HANDLE file = CreateFileW(Native(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = int(GetLastError());
+        return NoHandle;
     }
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        error = ERROR_ACCESS_DENIED;
+        return NoHandle;
+    }
+    return FileOf(file);
+}
+
+int ReadStart(TFileHandle file, int size, QByteArray& bytes)
+{
+    bytes.resize(size);
+    DWORD done = 0;
+    int error = SeekToStart(Handle(file));
+    while (error == 0 && done < DWORD(size)) {
+        DWORD got = 0;
+        if (!ReadFile(Handle(file), bytes.data() + done, DWORD(size) - done, &got, nullptr))
+            error = int(GetLastError());
+        else if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.resize(done);
+    return error;
+}
+
+qint64 FileSize(TFileHandle file)
+{
     LARGE_INTEGER size;
-    if (GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.Get(), &size))
-        return {TReplaceResult::NotCreated};
-    QByteArray old;
-    ReadUpTo(file.Get(), old, int(std::min<qsizetype>(bytes.size(), size.QuadPart)));
-    qsizetype written = 0;
-    LARGE_INTEGER start{};
-    int error = SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)
-                    ? WriteAllTo(file.Get(), bytes, &written)
-                    : int(GetLastError());
-    if (error == 0 && size.QuadPart > bytes.size()) {
-        Step();
-        if (!SetEndOfFile(file.Get()))
-            error = int(GetLastError());
-    }
-    if (error == 0) {
-        Step();
-        if (!FlushFileBuffers(file.Get()))
-            error = int(GetLastError());
-    }
-    if (error != 0 && written > 0) {
-        SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN);
-        WriteAllTo(file.Get(), old);
-        FlushFileBuffers(file.Get());
-    }
-    if (error != 0)
-        return {TReplaceResult::WriteFailed, error};
-    return {TReplaceResult::Replaced};
+    return GetFileSizeEx(Handle(file), &size) ? qint64(size.QuadPart) : 0;
 }
 
-// ---- Replacing whole
-
-// Writes the new contents to a new file beside the record, flushes it, and renames it over the
-// record. Nothing when the folder takes no new file or the disk has no room for a second copy
-// of a whole record: an existing record is then written in place.
-std::optional<TFileWrite> ReplaceWhole(const QString& native, QByteArrayView bytes,
-                                       const std::optional<TExisting>& existing)
-{
-    // The new file gets the record's attributes, which the rename carries over.
-    const DWORD attributes =
-        existing ? existing->Attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE |
-                                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)
-                 : 0;
-    QString name;
-    THandle file;
-    for (int attempt = 0; attempt < 16 && !file.Valid(); ++attempt) {
-        name = NewFileName(native);
-        Step();
-        file.Reset(CreateFileW(Wide(name), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.Valid() && GetLastError() != ERROR_FILE_EXISTS)
-            return std::nullopt;
-    }
-    if (!file.Valid())
-        return std::nullopt;
-    int error = WriteAllTo(file.Get(), bytes);
-    if (error == 0) {
-        Step();
-        if (!FlushFileBuffers(file.Get()))
-            error = int(GetLastError());
-    }
-    file.Close();
-    if (error != 0) {
-        DeleteFileW(Wide(name));
-        if (NoRoom(error) && existing && existing->Size >= quint64(bytes.size()))
-            return std::nullopt;
-        return TFileWrite{TReplaceResult::WriteFailed, error};
-    }
-    // A first record never replaces a file that another copy of the game made meanwhile.
-    Step();
-    const DWORD flags = MOVEFILE_WRITE_THROUGH | (existing ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (!MoveFileExW(Wide(name), Wide(native), flags)) {
-        const DWORD moveError = GetLastError();
-        DeleteFileW(Wide(name));
-        if (!existing && moveError == ERROR_ALREADY_EXISTS)
-            return ReplaceWhole(native, bytes, ExistingRecord(native));
-        return std::nullopt;
-    }
-    return TFileWrite{TReplaceResult::Replaced};
-}
-
-TFileWrite Replace(const QString& path, QByteArrayView bytes)
-{
-    const QString native = NativePath(path);
-    const std::optional<TExisting> existing = ExistingRecord(native);
-    if (existing) {
-        if (existing->Attributes &
-            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE))
-            return {TReplaceResult::NotCreated};
-        // A link or a second name would part from the record by a rename.
-        if (existing->Links > 1 || (existing->Attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            return WriteInPlace(native, bytes);
-    }
-    if (const std::optional<TFileWrite> whole = ReplaceWhole(native, bytes, existing))
-        return *whole;
-    return existing ? WriteInPlace(native, bytes) : TFileWrite{TReplaceResult::NotCreated};
-}
-
-// A lock held by one save of a folder at a time, across every copy of the game of the session:
-// a named mutex, which the system hands on when its holder ends, however it ends.
-class TFolderLock
-{
-public:
-    explicit TFolderLock(const QString& path)
-    {
-        const QByteArray folder = QFileInfo(path).absolutePath().toLower().toUtf8();
-        const QString name =
-            QStringLiteral("Local\\ombrisarivodozo-save-") +
-            QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex());
-        m_mutex = CreateMutexW(nullptr, FALSE, Wide(name));
-        if (m_mutex)
-            m_held = WaitForSingleObject(m_mutex, INFINITE) != WAIT_FAILED;
-    }
-    ~TFolderLock()
-    {
-        if (m_held)
-            ReleaseMutex(m_mutex);
-        if (m_mutex)
-            CloseHandle(m_mutex);
-    }
-    TFolderLock(const TFolderLock&) = delete;
-    TFolderLock& operator=(const TFolderLock&) = delete;
-
-private:
-    HANDLE m_mutex = nullptr;
-    bool m_held = false;
-};
-
-} // namespace
-
-TFileRead ReadFileStart(const QString& path, int size)
-{
-    TFileRead read;
-    THandle file(CreateFileW(Wide(NativePath(path)), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        const DWORD error = GetLastError();
-        read.Open = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-                        ? TOpenResult::Missing
-                        : TOpenResult::Failed;
-        return read;
-    }
-    if (GetFileType(file.Get()) != FILE_TYPE_DISK) {
-        read.Open = TOpenResult::Failed;
-        return read;
-    }
-    read.Open = TOpenResult::Opened;
-    read.Error = ReadUpTo(file.Get(), read.Bytes, size);
-    return read;
-}
-
-TFileWrite ReplaceFile(const QString& path, QByteArrayView bytes)
-{
-    RemoveLeftovers(path, bytes.size());
-    return Replace(path, bytes);
-}
-
-TFileWrite UpdateFile(const QString& path, int size,
-                      const std::function<QByteArray(const TFileRead& current)>& update)
-{
-    const TFolderLock lock(path);
-    return ReplaceFile(path, update(ReadFileStart(path, size)));
-}
-
-void ClearFile(const QString& path, QByteArrayView cleared)
-{
-    const TFolderLock lock(path);
-    const QString native = NativePath(path);
-    const DWORD attributes = GetFileAttributesW(Wide(native));
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return;
-    // Removing a link would leave the file it leads to as it was: the link stays, and the file
-    // it leads to is cleared, as is a file that cannot be deleted.
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !DeleteFileW(Wide(native)))
-        ReplaceFile(path, cleared);
-}
-
-int WriteAll(int fd, QByteArrayView bytes, qsizetype* written)
+int WriteStart(TFileHandle file, QByteArrayView bytes, qsizetype* written)
 {
     qsizetype ignored = 0;
     qsizetype& done = written ? *written : ignored;
     done = 0;
+    if (const int error = SeekToStart(Handle(file)); error != 0)
+        return error;
     while (done < bytes.size()) {
-        const int n = ::_write(fd, bytes.data() + done, unsigned(bytes.size() - done));
-        if (n < 0)
-            return errno == ENOSPC ? ERROR_DISK_FULL : int(_doserrno);
-        if (n == 0)
-            return ERROR_DISK_FULL;
-        done += n;
+        DWORD put = 0;
+        if (!WriteFile(Handle(file), bytes.data() + done, DWORD(bytes.size() - done), &put,
+                       nullptr))
+            return int(GetLastError());
+        if (put == 0)
+            return ERROR_DISK_FULL; // a write that takes nothing without naming an error
+        done += put;
     }
     return 0;
+}
+
+int Truncate(TFileHandle file, qint64 size)
+{
+    if (const int error = SeekToStart(Handle(file), size); error != 0)
+        return error;
+    return SetEndOfFile(Handle(file)) ? 0 : int(GetLastError());
+}
+
+int Flush(TFileHandle file)
+{
+    return FlushFileBuffers(Handle(file)) ? 0 : int(GetLastError());
+}
+
+void CloseFile(TFileHandle file)
+{
+    CloseHandle(Handle(file));
+}
+
+bool WriteForbidden(const QString&, int error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT || IsMissing(error);
+}
+
+int SizeLimitError(qint64)
+{
+    return 0;
+}
+
+int MakeNewFile(const QString& path, const TRecordLook* like, TNewFile& made)
+{
+    const DWORD recordAttributes = like ? GetFileAttributesW(Native(path).c_str()) : 0;
+    const DWORD attributes =
+        recordAttributes == INVALID_FILE_ATTRIBUTES ? 0 : recordAttributes & CarriedOver;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = NewFileName(path);
+        // Shared only for the rename's own opening of it.
+        const HANDLE file =
+            CreateFileW(Native(name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | READ_CONTROL,
+                        FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                        attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
+            continue;
+        if (file == INVALID_HANDLE_VALUE)
+            return int(GetLastError());
+        made = {FileOf(file), name};
+        if (like && !SecuredAlike(path, file)) {
+            DiscardNewFile(made);
+            return ERROR_ACCESS_DENIED;
+        }
+        return 0;
+    }
+    return ERROR_FILE_EXISTS;
+}
+
+int PutInPlace(TNewFile& made, const QString& path, bool replace)
+{
+    if (MoveFileExW(Native(made.Name).c_str(), Native(path).c_str(),
+                    replace ? MOVEFILE_REPLACE_EXISTING : 0))
+        return 0;
+    const int error = int(GetLastError());
+    return error == ERROR_FILE_EXISTS ? ERROR_ALREADY_EXISTS : error;
+}
+
+void CloseNewFile(TNewFile& made, const QString&)
+{
+    CloseHandle(Handle(made.File));
+    made = {};
+}
+
+void DiscardNewFile(TNewFile& made)
+{
+    FILE_DISPOSITION_INFO remove = {TRUE};
+    SetFileInformationByHandle(Handle(made.File), FileDispositionInfo, &remove, sizeof remove);
+    CloseHandle(Handle(made.File));
+    made = {};
+}
+
+// A save running now holds its new file for writing and shares only its removal: opening it
+// without sharing the write fails, and it stays.
+void RemoveIfLeftover(const QString& candidate, const QString&, qint64 size)
+{
+    const std::wstring name = Native(candidate);
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return;
+    const THandle file(CreateFileW(name.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                   FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file.Valid() || !GetFileInformationByHandle(file.Get(), &info))
+        return;
+    const qint64 length = qint64(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    if (length > size || info.nNumberOfLinks != 1)
+        return;
+    FILE_DISPOSITION_INFO remove = {TRUE};
+    SetFileInformationByHandle(file.Get(), FileDispositionInfo, &remove, sizeof remove);
+}
+
+int RemoveRecord(const QString& path)
+{
+    return DeleteFileW(Native(path).c_str()) ? 0 : int(GetLastError());
+}
+
+// A lock of one byte far beyond the record's end, where no read or write of the record goes.
+TFileHandle LockRecord(const QString& path, int& error)
+{
+    HANDLE file = CreateFileW(Native(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    OVERLAPPED far = {};
+    far.Offset = 0xFFFFFFFE;
+    far.OffsetHigh = 0x7FFFFFFF;
+    if (file != INVALID_HANDLE_VALUE && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &far))
+        return FileOf(file);
+    error = int(GetLastError());
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return NoHandle;
+}
+
+void UnlockRecord(TFileHandle lock)
+{
+    CloseHandle(Handle(lock));
+}
+
+QString SystemPath(const QString& path)
+{
+    return QString::fromStdWString(Native(path));
 }

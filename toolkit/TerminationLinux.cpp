@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// SIGTERM and SIGHUP, as at log-off or shut-down, end the session for the program.
+// The session manager's request to save, which Qt passes on, asks whether the program may
+// end; SIGTERM and SIGHUP, as at log-off or shut-down, end the session for the program.
 
 #include "TerminationPlatform.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>
@@ -32,13 +34,19 @@ void TakeSignal()
 
 } // namespace
 
-void OnSessionEnd(void (*handler)())
+void OnSessionEnd(void (*query)(), void (*end)())
 {
     if (SignalPipe[0] >= 0)
         return;
+#if QT_CONFIG(sessionmanager)
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
+                     [query](QSessionManager&) { query(); });
+#else
+    Q_UNUSED(query);
+#endif
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalPipe) != 0)
         return;
-    Handler = handler;
+    Handler = end;
     auto* notifier = new QSocketNotifier(SignalPipe[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, TakeSignal);
     struct sigaction action = {};

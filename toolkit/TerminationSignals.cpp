@@ -7,12 +7,12 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSessionManager>
 #include <QWidget>
 
 namespace {
 
 QPointer<QWidget> Target;
+std::function<void()> SaveNow;
 QPointer<QWidget> Terminated; // the window the session has asked to close
 
 // Closes the window at the session's end. A dialog that no one may answer would keep the
@@ -34,17 +34,19 @@ void CloseTarget()
         CloseForSession(Target);
 }
 
+void SaveForTarget()
+{
+    if (Target && SaveNow)
+        SaveNow();
+}
+
 } // namespace
 
-void CloseOnTermination(QWidget* window)
+void CloseOnTermination(QWidget* window, std::function<void()> saveNow)
 {
     Target = window;
-#if QT_CONFIG(sessionmanager)
-    // The desktop's session manager asks a program to save its data before log-off.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window,
-                     [window](QSessionManager&) { CloseForSession(window); });
-#endif
-    OnSessionEnd(CloseTarget);
+    SaveNow = std::move(saveNow);
+    OnSessionEnd(SaveForTarget, CloseTarget);
 }
 
 bool TerminationRequested(const QWidget* window)

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Closing a window when the session ends the program (SIGTERM, SIGHUP, as at log-off or
-// shut-down, or the session manager's request to save), so that its close handling runs as
-// for any other close.
+// Following the session's end for a window: when the session asks whether the program may end
+// (a log-off that another program may still call off), `saveNow` runs and the program plays
+// on; when the session really ends (SIGTERM, SIGHUP, WM_ENDSESSION), the window closes like
+// its close box, so that its close handling runs as for any other close.
 #pragma once
+
+#include <functional>
 
 class QWidget;
 
-void CloseOnTermination(QWidget* window);
+void CloseOnTermination(QWidget* window, std::function<void()> saveNow);
 
 // True once the session has asked the program to end by closing `window`: the close then ends
 // it whatever the close handling meets, as no one may be there to answer.

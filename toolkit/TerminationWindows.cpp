@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tavrek
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Windows ends a session with WM_QUERYENDSESSION, then WM_ENDSESSION. Qt turns the first into
-// the session manager's request; both are also taken here, from any window of the program and
-// from its thread's queue, so that the window closes (and saves) before the process goes.
+// Windows asks with WM_QUERYENDSESSION whether a session may end, and says with WM_ENDSESSION
+// whether it does. Both are taken here, from any window of the program and from its thread's
+// queue; the end is handled before the message returns, as the process may go right after.
 
 #include "TerminationPlatform.h"
 
@@ -16,30 +16,33 @@ namespace {
 class TSessionEndFilter : public QAbstractNativeEventFilter
 {
 public:
-    explicit TSessionEndFilter(void (*handler)()) : m_handler(handler) {}
+    TSessionEndFilter(void (*query)(), void (*end)()) : m_query(query), m_end(end) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "windows_generic_MSG" && eventType != "windows_dispatcher_MSG")
             return false;
         const MSG* msg = static_cast<const MSG*>(message);
-        // WM_ENDSESSION with wParam FALSE: the end was called off, nothing to do.
-        if (msg->message == WM_QUERYENDSESSION || (msg->message == WM_ENDSESSION && msg->wParam))
-            m_handler();
+        if (msg->message == WM_QUERYENDSESSION)
+            m_query();
+        // WM_ENDSESSION with wParam FALSE: the end was called off, the game goes on.
+        if (msg->message == WM_ENDSESSION && msg->wParam)
+            m_end();
         return false; // Qt answers the message as it always does
     }
 
 private:
-    void (*m_handler)();
+    void (*m_query)();
+    void (*m_end)();
 };
 
 } // namespace
 
-void OnSessionEnd(void (*handler)())
+void OnSessionEnd(void (*query)(), void (*end)())
 {
     static TSessionEndFilter* filter = nullptr;
     if (filter)
         return;
-    filter = new TSessionEndFilter(handler);
+    filter = new TSessionEndFilter(query, end);
     QCoreApplication::instance()->installNativeEventFilter(filter);
 }

@@ -14,7 +14,6 @@
 #include "TShape.h"
 #include "TSpeedButton.h"
 #include "TStatusBar.h"
-#include "TerminationSignals.h"
 #include "TestRunner.h"
 
 #include <QAbstractItemView>
@@ -172,7 +171,7 @@ void TestApp::terminationClosesAndSaves()
 {
     QFETCH(QString, request);
     TGameDriver game;
-    CloseOnTermination(&game.Form());
+    game.Form().FollowSessionEnd();
     game.Deal(1);
     RequestSessionEnd(request);
     QTRY_VERIFY(!game.Form().isVisible());

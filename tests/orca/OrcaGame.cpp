@@ -8,7 +8,6 @@
 #include "Random.h"
 #include "ShellHelpers.h"
 #include "TForm1.h"
-#include "TerminationSignals.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -29,7 +28,7 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     // The window seeds the generator from the clock as it is made; the seed replaces that.
     RandSeed(seed);
-    CloseOnTermination(&Form1);
+    Form1.FollowSessionEnd();
     Form1.show();
     return application.exec();
 }

@@ -5,26 +5,33 @@
 // reads the record from the folder given, counts one lost game with K cards eliminated, and
 // saves, as a start and a close do.
 //   save_child FOLDER [--lost K] [--as UID GID] [--meanwhile RECORD-HEX] [--limit BYTES]
-//              [--named] [--wait] [--traced]
+//              [--named] [--refuse CALL ERROR] [--wait] [--traced]
 // --as: as that user (the superuser only). --meanwhile: before the save, the file is written
 // as another copy's save would write it. --limit: the save meets that file size limit.
-// --named: the save's new files get names from the start. --wait: the save waits for a byte
+// --named: the save's new files get names from the start. --refuse: the system refuses every
+// call CALL (renameat2 or flock) with the error number ERROR, as a file system without it
+// does. --wait: the save waits for a byte
 // or the end of its input. --traced: the save first stops for the test, which then follows it
 // one system call at a time.
 #include "Seams.h"
 #include "Stats.h"
 #include "StatsFile.h"
+#include "StatsFileSystem.h"
 
 #include <QFile>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +56,29 @@ bool LimitFileSize(const char* bytes)
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+// Makes the system refuse every call `number` with `error` from now on.
+bool Refuse(long number, int error)
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(number), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (__u32(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program = {sizeof filter / sizeof filter[0], filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+long CallNumber(const char* name)
+{
+    if (std::strcmp(name, "renameat2") == 0)
+        return SYS_renameat2;
+    if (std::strcmp(name, "flock") == 0)
+        return SYS_flock;
+    return -1;
+}
+
 struct TOptions
 {
     int Lost = 9;
@@ -56,6 +86,8 @@ struct TOptions
     const char* Limit = nullptr;
     bool Wait = false;
     bool Traced = false;
+    long Refused = -1;
+    int RefusedWith = 0;
 };
 
 bool ReadOptions(int argc, char** argv, TOptions& options)
@@ -73,7 +105,12 @@ bool ReadOptions(int argc, char** argv, TOptions& options)
             options.Limit = argv[++i];
         else if (std::strcmp(argv[i], "--named") == 0)
             UnnamedNewFiles = false;
-        else if (std::strcmp(argv[i], "--wait") == 0)
+        else if (std::strcmp(argv[i], "--refuse") == 0 && i + 2 < argc &&
+                 CallNumber(argv[i + 1]) >= 0) {
+            options.Refused = CallNumber(argv[i + 1]);
+            options.RefusedWith = std::atoi(argv[i + 2]);
+            i += 2;
+        } else if (std::strcmp(argv[i], "--wait") == 0)
             options.Wait = true;
         else if (std::strcmp(argv[i], "--traced") == 0)
             options.Traced = true;
@@ -102,11 +139,13 @@ int main(int argc, char** argv)
         return 5;
     if (options.Limit && !LimitFileSize(options.Limit))
         return 6;
+    if (options.Refused >= 0 && !Refuse(options.Refused, options.RefusedWith))
+        return 7;
     if (options.Traced &&
         (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || ::raise(SIGSTOP) != 0))
         return 3;
     // Straight out after the save: nothing else of the process comes between the test and it.
-    const QString error = SaveStats(folder);
+    const QString error = SaveStats(folder).Error;
     if (options.Limit) // the limit was the save's: the message may go to a file of any size
         ::setrlimit(RLIMIT_FSIZE, &NoSizeLimit);
     if (!error.isEmpty())

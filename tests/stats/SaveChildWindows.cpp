@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     LoadStats(folder);
     AddLostGame(Stats, false, false, lost);
     SaveStepHook = CountStep;
-    const QString error = SaveStats(folder);
+    const QString error = SaveStats(folder).Error;
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

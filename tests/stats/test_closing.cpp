@@ -12,7 +12,6 @@
 #include "StatsHelpers.h"
 #include "SystemFacts.h"
 #include "TStatusBar.h"
-#include "TerminationSignals.h"
 #include "TestRunner.h"
 
 #include <QApplication>
@@ -49,7 +48,7 @@ void TestClosing::secondCloseCountsNothing()
     QFETCH(QString, requests);
     TGameDriver game;
     TForm1& form = game.Form();
-    CloseOnTermination(&form);
+    form.FollowSessionEnd();
     PlayTo(game, 3);
     const auto bothSignals = [] {
         for (const QString& request : SessionEndRequests())
@@ -162,7 +161,7 @@ void TestClosing::sessionEndClosesAfterAFailedSave()
     QFETCH(QString, request);
     TGameDriver game;
     TForm1& form = game.Form();
-    CloseOnTermination(&form);
+    form.FollowSessionEnd();
     PlayTo(game, 3);
     TErrorLog errors;
     {

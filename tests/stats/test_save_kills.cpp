@@ -8,12 +8,14 @@
 // to create it while it exists; the next save must leave no file of the killed one behind.
 // Then copies of the game that save at once, and what the save removes beside the record.
 #include "StatsFile.h"
+#include "StatsFileSystem.h"
 #include "StatsHelpers.h"
 #include "StatsHelpersLinux.h"
 #include "TestRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,12 +51,15 @@ struct TRow
     bool SecondName = false;
     bool Attribute = false;
     bool StartFolderOpen = true;
-    bool Sticky = false; // a shared folder: sticky, open to all
+    bool Unlistable = false; // a start folder the player can write to but not list
+    bool Sticky = false;     // a shared folder: sticky, open to all
+    bool DotDot = false;     // the link leads through "sub/..", sub a link to elsewhere
     bool OtherOwner = false;
     bool FullDisk = false; // the record's folder on a file system with no room left
     int SizeLimit = -1;    // the save's file size limit
     QByteArray Meanwhile;  // saved by another copy between this one's reading and saving
     bool Named = false;    // new files named from the start
+    QStringList Refused;   // a call the system refuses, and its error number
 };
 
 // The player's own files beside the record, which no save may touch.
@@ -157,7 +162,13 @@ public:
                 CanActAsOthers())
                 qFatal("Cannot give the player's files to the player");
         }
-        if (row.Link != NoLink && !QFile::link(File(), Path()))
+        if (row.DotDot &&
+            (!QDir(Elsewhere.path()).mkdir(QStringLiteral("inner")) ||
+             !QFile::link(Elsewhere.filePath(QStringLiteral("inner")), Start.filePath("sub"))))
+            qFatal("Cannot make the folder link");
+        // Read as text, "sub/.." is the start folder; the system finds Elsewhere there.
+        const QString target = row.DotDot ? QStringLiteral("sub/../statistiche.dat") : File();
+        if (row.Link != NoLink && !QFile::link(target, Path()))
             qFatal("Cannot link the record");
         if (row.SecondName &&
             ::link(QFile::encodeName(File()).constData(),
@@ -167,7 +178,10 @@ public:
                                                        Attribute, "kept", 4, 0) == 0;
         if (m_disk)
             m_disk->Fill();
-        const mode_t start = row.Sticky ? 01777 : row.StartFolderOpen ? 0755 : 0555;
+        const mode_t start = row.Sticky            ? 01777
+                             : row.Unlistable      ? 0333
+                             : row.StartFolderOpen ? 0755
+                                                   : 0555;
         m_start.emplace(Start.path(), start);
         m_elsewhere.emplace(Elsewhere.path(), row.Link == LinkToClosedFolder ? 0555 : 0755);
     }
@@ -190,6 +204,8 @@ public:
     {
         QStringList entries = PlayerFiles;
         entries << QStringLiteral("statistiche.dat");
+        if (m_row.DotDot)
+            entries << QStringLiteral("sub");
         entries.sort();
         return entries;
     }
@@ -267,6 +283,8 @@ QStringList ChildOptions(const TRow& row)
         options << "--limit" << QString::number(row.SizeLimit);
     if (row.Named)
         options << "--named";
+    if (!row.Refused.isEmpty())
+        options << "--refuse" << row.Refused;
     return options;
 }
 
@@ -356,25 +374,24 @@ TTracedSave KillSaveAt(const QString& folder, const TRow& row, int step)
     return save;
 }
 
-bool IsRename(const __ptrace_syscall_info& info)
+// The save's own writes: of its new file, or of the record in place.
+bool IsWrite(const __ptrace_syscall_info& info)
 {
-    const auto call = info.entry.nr;
-#ifdef SYS_rename
-    if (call == SYS_rename)
-        return true;
-#endif
-    return call == SYS_renameat || call == SYS_renameat2;
+    return info.entry.nr == SYS_pwrite64;
 }
 
-// True once the process waits for a file lock, or has ended.
+// True once the process waits for a lock (a lock on the record, or a pause between looks at a
+// lock file), or has ended.
 bool WaitsForALockOrEnded(pid_t pid)
 {
     siginfo_t ended = {};
     if (::waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
         return true;
     QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
-    return call.open(QIODevice::ReadOnly) &&
-           call.readAll().split(' ').value(0).toLongLong() == SYS_flock;
+    if (!call.open(QIODevice::ReadOnly))
+        return false;
+    const long long number = call.readAll().split(' ').value(0).toLongLong();
+    return number == SYS_fcntl || number == SYS_clock_nanosleep || number == SYS_nanosleep;
 }
 
 // The record the save writes: one more lost game on what the file held when it saved.
@@ -395,7 +412,9 @@ class TestSaveKills : public QObject
 private slots:
     void killAtEachStep_data();
     void killAtEachStep();
+    void copiesSavingAtOnceKeepEveryGame_data();
     void copiesSavingAtOnceKeepEveryGame();
+    void noReplaceNeverReplaces();
     void onlyLeftoversRemoved_data();
     void onlyLeftoversRemoved();
 };
@@ -461,11 +480,38 @@ void TestSaveKills::killAtEachStep_data()
            });
     QTest::newRow("another copy saved meanwhile")
         << with([](TRow& r) { r.Meanwhile = OtherCopysRecord; });
+    QTest::newRow("a start folder the player cannot list")
+        << with([](TRow& r) { r.Unlistable = true; });
+    QTest::newRow("a start folder the player cannot list, no record yet") << with([](TRow& r) {
+        r.Unlistable = true;
+        r.Old.clear();
+    });
+    QTest::newRow("file locks refused") << with([](TRow& r) {
+        r.Refused = {"flock", QString::number(EBADF)};
+    });
+    QTest::newRow("a rename that cannot refuse to replace, no record yet") << with([](TRow& r) {
+        r.Named = true;
+        r.Old.clear();
+        r.Refused = {"renameat2", QString::number(EINVAL)};
+    });
+    QTest::newRow("a link through a link and \"..\"") << with([](TRow& r) {
+        r.Link = LinkToOpenFolder;
+        r.DotDot = true;
+    });
+    QTest::newRow("a link through a link and \"..\", no record yet") << with([](TRow& r) {
+        r.Link = LinkToOpenFolder;
+        r.DotDot = true;
+        r.Old.clear();
+    });
 }
 
 void TestSaveKills::killAtEachStep()
 {
     QFETCH(TRow, row);
+    // A save killed while its lock file is still empty leaves one that only its age shows
+    // stale: the next save here takes it after a moment.
+    SaveLockStaleMs = 200;
+    const auto staleTime = qScopeGuard([] { SaveLockStaleMs = 30000; });
     if (row.OtherOwner && !CanActAsOthers())
         QSKIP("Only the superuser can give a file to another user");
     const QByteArray before = row.Meanwhile.isEmpty() ? row.Old : row.Meanwhile;
@@ -499,7 +545,8 @@ void TestSaveKills::killAtEachStep()
                                 .arg(QString::fromLatin1(bytes.toHex(' ')))));
         QCOMPARE(QFileInfo(folders.Path()).isSymLink(), row.Link != NoLink);
         if (row.Link != NoLink)
-            QCOMPARE(QFileInfo(folders.Path()).symLinkTarget(), folders.File());
+            QVERIFY(SameFile(QFileInfo(folders.Path()).canonicalFilePath(), folders.File()) ||
+                    !exists);
         if (!row.Old.isEmpty())
             QVERIFY2(StateOf(folders.File()) == state, qPrintable(QString::number(step)));
         else if (exists)
@@ -519,7 +566,8 @@ void TestSaveKills::killAtEachStep()
         folders.MakeRoom();
         {
             const TAsPlayer player;
-            QCOMPARE(ReplaceFile(folders.Path(), expected).Result, TReplaceResult::Replaced);
+            const auto next = [&](const TFileRead&) { return expected; };
+            QCOMPARE(UpdateFile(folders.Path(), 172, next).Result, TReplaceResult::Replaced);
         }
         QCOMPARE(ReadFile(folders.File()), expected);
         QCOMPARE(Sorted(FolderEntries(folders.Start.path())), folders.StartEntries());
@@ -528,6 +576,8 @@ void TestSaveKills::killAtEachStep()
             elsewhere << QStringLiteral("second.dat");
         if (row.Link != NoLink)
             elsewhere << QStringLiteral("statistiche.dat");
+        if (row.DotDot)
+            elsewhere << QStringLiteral("inner");
         if (row.Link != NoLink || row.SecondName)
             QCOMPARE(Sorted(FolderEntries(folders.Elsewhere.path())), Sorted(elsewhere));
         if (save.End != Killed)
@@ -548,22 +598,46 @@ void TestSaveKills::killAtEachStep()
           qPrintable(range(first)), qPrintable(range(New)));
 }
 
+void TestSaveKills::copiesSavingAtOnceKeepEveryGame_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<QStringList>("refused");
+    QTest::newRow("a lock file") << 0755 << true << QStringList();
+    QTest::newRow("a lock file, no record yet") << 0755 << false << QStringList();
+    QTest::newRow("a folder the player cannot list") << 0333 << true << QStringList();
+    QTest::newRow("a folder the player cannot list, no record yet")
+        << 0333 << false << QStringList();
+    QTest::newRow("file locks refused")
+        << 0755 << true << QStringList{"flock", QString::number(EBADF)};
+    QTest::newRow("a folder that takes no lock file: the record locked")
+        << 0555 << true << QStringList();
+}
+
 // Two copies of the game that close together: the second one's save comes while the first
-// one's is held just before its rename. Each one's game is in the record.
+// one's is held at its first write. Each one's game is in the record.
 void TestSaveKills::copiesSavingAtOnceKeepEveryGame()
 {
+    QFETCH(int, folderMode);
+    QFETCH(bool, record);
+    QFETCH(QStringList, refused);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("statistiche.dat"));
-    WriteFile(path, OldRecord);
-    QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
-    const TFolderMode open(folder.path(), 0755);
+    if (record) {
+        WriteFile(path, OldRecord);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), PlayerUid(), PlayerGid()), 0);
+    }
+    const TFolderMode mode(folder.path(), mode_t(folderMode));
+    const QStringList refusal =
+        refused.isEmpty() ? QStringList() : QStringList{"--refuse"} + refused;
     int go[2];
     QCOMPARE(::pipe2(go, O_CLOEXEC), 0);
     // The second copy reads the record before the first one saves.
-    const pid_t second = StartSave(folder.path(), {"--wait", "--lost", "2"}, go[0]);
+    const pid_t second =
+        StartSave(folder.path(), QStringList{"--wait", "--lost", "2"} + refusal, go[0]);
     ::close(go[0]);
-    TTracedChild first(folder.path(), {"--lost", "1"});
-    QCOMPARE(first.RunUntil(IsRename).End, Held);
+    TTracedChild first(folder.path(), QStringList{"--lost", "1"} + refusal);
+    QCOMPARE(first.RunUntil(IsWrite).End, Held);
 
     ::close(go[1]);
     // However busy the machine, the second copy gets there: its start-up is long done.
@@ -573,8 +647,33 @@ void TestSaveKills::copiesSavingAtOnceKeepEveryGame()
     int secondStatus = 0;
     QCOMPARE(::waitpid(second, &secondStatus, 0), second);
     QVERIFY(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == 0);
-    const TStats both = PlusLost(PlusLost(StatsFromBytes(OldRecord), 1), 2);
+    const TStats both = PlusLost(PlusLost(record ? StatsFromBytes(OldRecord) : TStats{}, 1), 2);
     QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(both).toHex(' '));
+    const TFolderMode listed(folder.path(), 0755);
+    QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("statistiche.dat")});
+}
+
+// A first record whose file system cannot rename without replacing: the save names its new
+// file with a second link instead, which never replaces a file that came meanwhile; the save
+// then counts its game on what that file holds.
+void TestSaveKills::noReplaceNeverReplaces()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("statistiche.dat"));
+    const TFolderMode open(folder.path(), 0755);
+    TTracedChild save(folder.path(), {"--named", "--refuse", "renameat2", QString::number(EINVAL)});
+    QCOMPARE(save.RunUntil([](const __ptrace_syscall_info& info) {
+                     return info.entry.nr == SYS_linkat || info.entry.nr == SYS_link;
+                 })
+                 .End,
+             Held);
+    {
+        const TAsPlayer player;
+        WriteFile(path, OldRecord);
+    }
+    const int status = save.Release();
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(ReadFile(path).toHex(' '), NewRecordOver(OldRecord).toHex(' '));
     QCOMPARE(FolderEntries(folder.path()), QStringList{QStringLiteral("statistiche.dat")});
 }
 

@@ -11,6 +11,7 @@
 #include "Seams.h"
 #include "ShellHelpers.h"
 #include "StatsFile.h"
+#include "StatsFileSystem.h"
 #include "StatsHelpers.h"
 #include "StatsHelpersLinux.h"
 #include "TFileSizeLimit.h"
@@ -74,7 +75,8 @@ private slots:
     void errorBoxShowsTheTitle();
     void writeFailure_data();
     void writeFailure();
-    void missingFolderIsPassedOver();
+    void recordThatCannotBeMadeIsSaid_data();
+    void recordThatCannotBeMadeIsSaid();
     void resetLetsTheNextCloseWrite();
     void resetKeepsALink();
     void resetOfAFileThatStays();
@@ -223,18 +225,41 @@ void TestStatsFile::writeFailure()
     QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost(earlier, 1)).toHex(' '));
 }
 
-// A start folder that is gone: nothing is read, nothing is written, nothing is said.
-void TestStatsFile::missingFolderIsPassedOver()
+void TestStatsFile::recordThatCannotBeMadeIsSaid_data()
 {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("message");
+    const QString missing = QStringLiteral("I/O error %1.").arg(ENOENT);
+    QTest::newRow("a start folder that is gone") << "gone" << missing;
+    QTest::newRow("a link into a folder that is gone") << "link" << missing;
+    QTest::newRow("a start folder that takes no new file")
+        << "closed" << QStringLiteral("File access denied.");
+}
+
+// A record that cannot be made at all: nothing is written, the player is told once, and the
+// window closes, as no second close could do better.
+void TestStatsFile::recordThatCannotBeMadeIsSaid()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, message);
     TGameDriver game(false);
-    StartDir = game.Folder() + QStringLiteral("/gone");
+    if (where == "gone")
+        StartDir = game.Folder() + QStringLiteral("/gone");
+    if (where == "link")
+        QVERIFY(QFile::link(game.Folder() + QStringLiteral("/gone/statistiche.dat"),
+                            StatsFileOf(game)));
+    const QStringList before = FolderEntries(game.Folder());
     TErrorLog errors;
-    game.Start();
-    PlayTo(game, 3);
-    game.Key(Qt::Key_Escape);
+    {
+        const TFolderMode folder(game.Folder(), where == "closed" ? 0555 : 0755);
+        const TAsPlayer player;
+        game.Start();
+        PlayTo(game, 3);
+        game.Key(Qt::Key_Escape);
+    }
     QVERIFY(!game.Form().isVisible());
-    QVERIFY(errors.Messages().isEmpty());
-    QVERIFY(FolderEntries(game.Folder()).isEmpty());
+    QCOMPARE(errors.Messages(), QStringList{message});
+    QCOMPARE(FolderEntries(game.Folder()), before);
 }
 
 // A file kept because it could not be opened at start is the player's to drop: after a
@@ -327,11 +352,11 @@ void TestStatsFile::saveKeepsTheFile_data()
     QTest::newRow("link to a file in a read-only folder")
         << true << 0644 << int(Player) << int(SymLinkElsewhere) << int(InPlace);
     QTest::newRow("link to a file in a folder that takes new files")
-        << true << 0640 << int(Player) << int(SymLinkToOpenFolder) << int(Whole);
+        << true << 0640 << int(Player) << int(SymLinkToOpenFolder) << int(InPlace);
     QTest::newRow("a second name in another folder")
         << true << 0644 << int(Player) << int(HardLinkElsewhere) << int(InPlace);
     QTest::newRow("an attribute of the user's")
-        << true << 0644 << int(Player) << int(WithAttribute) << int(Whole);
+        << true << 0644 << int(Player) << int(WithAttribute) << int(InPlace);
 }
 
 // A player's run, from the start to the close, over a file of the given kind: the save writes
@@ -470,7 +495,7 @@ void TestStatsFile::writeToAFullDevice()
     const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     if (fd < 0)
         QSKIP("This system has no /dev/full");
-    const int error = WriteAll(fd, StatsToBytes(RecordOf({{0, 1}})));
+    const int error = WriteStart(fd, StatsToBytes(RecordOf({{0, 1}})));
     ::close(fd);
     QCOMPARE(error, ENOSPC);
     QCOMPARE(IoErrorText(error), QStringLiteral("Disk full"));
