@@ -28,6 +28,8 @@ private slots:
     void secondCloseCountsNothing();
     void refusedCloseDuringDeal_data();
     void refusedCloseDuringDeal();
+    void sessionQuestionKeepsTheGame_data();
+    void sessionQuestionKeepsTheGame();
     void sessionEndClosesAfterAFailedSave_data();
     void sessionEndClosesAfterAFailedSave();
 };
@@ -145,6 +147,52 @@ void TestClosing::refusedCloseDuringDeal()
     QVERIFY(!game.Form().isVisible());
     QCOMPARE(ReadFile(StatsFileOf(game)).toHex(' '),
              StatsToBytes(PlusLost(oldGameCounted, 0)).toHex(' '));
+}
+
+void TestClosing::sessionQuestionKeepsTheGame_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the session ends") << "end";
+    QTest::newRow("called off, the game won") << "won";
+    QTest::newRow("called off, a new deal and a close") << "deal";
+}
+
+// The session's question saves the game on the table as lost, in case the session ends without
+// a word more, and the game goes on; whatever comes after, each game is counted once, at its
+// real end.
+void TestClosing::sessionQuestionKeepsTheGame()
+{
+    QFETCH(QString, then);
+    TGameDriver game;
+    TForm1& form = game.Form();
+    form.FollowSessionEnd();
+    const QString path = StatsFileOf(game);
+    const int column = DealWithReInRow7(game);
+    EliminatedCount = 5;
+    AskSessionEnd();
+    QTRY_COMPARE(ReadFile(path).toHex(' '), StatsToBytes(PlusLost({}, 5)).toHex(' '));
+    QVERIFY(form.isVisible());
+    QVERIFY(!NoGame && !Won && game.Slot(7, column));
+    QCOMPARE(Stats, TStats{});
+
+    TStats expected = PlusLost({}, 5);
+    if (then == "end") {
+        RequestSessionEnd(SessionEndRequests().first());
+        QTRY_VERIFY(!form.isVisible());
+    } else if (then == "won") {
+        EliminatedCount = 39;
+        game.DoubleClick(game.Slot(7, column));
+        game.SettleReleases();
+        QVERIFY(Won);
+        expected = RecordOf({{0, 1}, {42, 1}});
+    } else {
+        game.Deal(2);
+        expected = PlusLost(PlusLost({}, 5), 0);
+    }
+    game.Key(Qt::Key_Escape);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(ReadFile(path).toHex(' '), StatsToBytes(expected).toHex(' '));
+    QCOMPARE(FolderEntries(game.Folder()), QStringList{QStringLiteral("statistiche.dat")});
 }
 
 void TestClosing::sessionEndClosesAfterAFailedSave_data()

@@ -30,9 +30,12 @@ struct TShellCall
 TShellCall DocumentOpening(const QString& document);
 
 // The ways the system tells the program that the session ends, by name (SIGTERM, SIGHUP;
-// WM_QUERYENDSESSION, WM_ENDSESSION), and one of them sent to the program.
+// WM_ENDSESSION), and one of them sent to the program.
 QStringList SessionEndRequests();
 void RequestSessionEnd(const QString& request);
+// The session's question whether the program may end, which another program may still call
+// off (the session manager's request to save; WM_QUERYENDSESSION), sent to the program.
+void AskSessionEnd();
 
 // While it lives, every save of the statistics file in `folder` fails with an error of the
 // system: on Linux a file size limit of 0, on Windows the record held open by another program

@@ -5,6 +5,8 @@
 
 #include "TFileSizeLimit.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+
 #include <cerrno>
 #include <csignal>
 
@@ -33,6 +35,11 @@ QStringList SessionEndRequests()
 void RequestSessionEnd(const QString& request)
 {
     raise(request == QLatin1String("SIGTERM") ? SIGTERM : SIGHUP);
+}
+
+void AskSessionEnd()
+{
+    QGuiApplicationPrivate::instance()->commitData();
 }
 
 struct TFailingSaves::THeld

@@ -27,17 +27,19 @@ TShellCall DocumentOpening(const QString& document)
 
 QStringList SessionEndRequests()
 {
-    return {QStringLiteral("WM_QUERYENDSESSION"), QStringLiteral("WM_ENDSESSION")};
+    return {QStringLiteral("WM_ENDSESSION")};
 }
 
-// The message goes to the thread's queue, where the event loop meets it as it would meet it on
-// a window of the program.
-void RequestSessionEnd(const QString& request)
+// The messages go to the thread's queue, where the event loop meets them as it would meet them
+// on a window of the program.
+void RequestSessionEnd(const QString&)
 {
-    if (request == QLatin1String("WM_QUERYENDSESSION"))
-        PostThreadMessageW(GetCurrentThreadId(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
-    else
-        PostThreadMessageW(GetCurrentThreadId(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    PostThreadMessageW(GetCurrentThreadId(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+}
+
+void AskSessionEnd()
+{
+    PostThreadMessageW(GetCurrentThreadId(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
 }
 
 struct TFailingSaves::THeld
