@@ -204,17 +204,17 @@ public:
         // A lock older than that is taken as stale before the wait is over.
         if (SaveStep(TSaveStep::Lock) == 0 && m_file.tryLock(2 * SaveLockStaleMs))
             return;
-        const QLockFile::LockError why = m_file.error();
+        const bool held = m_file.error() == QLockFile::LockFailedError;
         int error = 0;
-        if (why != QLockFile::LockFailedError)
+        if (!held)
             m_record = LockRecord(path, error);
-        if (m_record == NoHandle)
-            qWarning("The statistics are saved without a lock: %s",
-                     why == QLockFile::LockFailedError
-                         ? "another save holds the lock file"
-                         : qPrintable(QStringLiteral("neither a lock file nor the record "
-                                                     "can be locked (error %1)")
-                                          .arg(error)));
+        if (m_record != NoHandle)
+            return;
+        const QString why = held ? QStringLiteral("another save has held its lock file too long")
+                                 : QStringLiteral("neither a lock file beside it nor the file "
+                                                  "itself can be locked (error %1)")
+                                       .arg(error);
+        qWarning("%s is saved without a lock: %s", qPrintable(path), qPrintable(why));
     }
     ~TSaveLock()
     {

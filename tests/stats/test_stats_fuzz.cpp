@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <cerrno>
 #include <random>
 #include <sys/stat.h>
 
@@ -74,7 +75,11 @@ void TestStatsFuzz::randomFiles()
     game.Deal(seed);
     game.Key(Qt::Key_Escape);
     QVERIFY(!game.Form().isVisible());
-    QCOMPARE(errors.Messages(), expected);
+    // A link into a folder that is gone leads to no record that could be made: that is said.
+    QCOMPARE(errors.Messages(),
+             expected + (kind == DanglingLink
+                             ? QStringList{QStringLiteral("I/O error %1.").arg(ENOENT)}
+                             : QStringList{}));
     const QFileInfo after(path);
     if (kind == Folder)
         QVERIFY(after.isDir());
