@@ -339,10 +339,10 @@ TFileHandle LockRecord(const QString& path, int& error)
 {
     HANDLE file = CreateFileW(Native(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-    OVERLAPPED far = {};
-    far.Offset = 0xFFFFFFFE;
-    far.OffsetHigh = 0x7FFFFFFF;
-    if (file != INVALID_HANDLE_VALUE && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &far))
+    OVERLAPPED beyond = {};
+    beyond.Offset = 0xFFFFFFFE;
+    beyond.OffsetHigh = 0x7FFFFFFF;
+    if (file != INVALID_HANDLE_VALUE && LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &beyond))
         return FileOf(file);
     error = int(GetLastError());
     if (file != INVALID_HANDLE_VALUE)
@@ -355,7 +355,9 @@ void UnlockRecord(TFileHandle lock)
     CloseHandle(Handle(lock));
 }
 
+// Qt's lock file takes a name as it is given: the long form only where the name needs it.
 QString SystemPath(const QString& path)
 {
-    return QString::fromStdWString(Native(path));
+    const QString full = QFileInfo(path).absoluteFilePath();
+    return full.size() < MAX_PATH ? path : QString::fromStdWString(Native(path));
 }

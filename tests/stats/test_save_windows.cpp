@@ -139,13 +139,13 @@ void TestSaveWindows::endedAtEachStep_data()
 {
     QTest::addColumn<int>("folder");
     QTest::addColumn<int>("steps"); // where the save can be ended, each tried
-    QTest::newRow("a record") << int(Record) << 7;
-    QTest::newRow("no record yet") << int(NoRecord) << 7;
-    QTest::newRow("a record with a second name (written in place)") << int(SecondName) << 5;
-    QTest::newRow("a record and an earlier save's leftovers") << int(Leftovers) << 8;
-    QTest::newRow("a record near MAX_PATH") << int(LongPath) << 7;
-    QTest::newRow("no record yet, near MAX_PATH") << int(LongPathNoRecord) << 7;
-    QTest::newRow("a record shared with all users (written in place)") << int(AccessList) << 5;
+    QTest::newRow("a record") << int(Record) << 6;
+    QTest::newRow("no record yet") << int(NoRecord) << 6;
+    QTest::newRow("a record with a second name (written in place)") << int(SecondName) << 4;
+    QTest::newRow("a record and an earlier save's leftovers") << int(Leftovers) << 7;
+    QTest::newRow("a record near MAX_PATH") << int(LongPath) << 6;
+    QTest::newRow("no record yet, near MAX_PATH") << int(LongPathNoRecord) << 6;
+    QTest::newRow("a record shared with all users (written in place)") << int(AccessList) << 4;
 }
 
 void TestSaveWindows::endedAtEachStep()
