@@ -29,8 +29,12 @@ export WINEDEBUG=-all
 # Debian's host Qt builds the tools (moc, rcc, uic; lupdate and lrelease for the catalogues)
 # the cross build runs, so the Windows Qt is the same version, from the source package of the
 # host's own release; Qt's own catalogues come from the host too.
+# The cached Qt is named for what it was built from and with: another Qt or another cross
+# compiler makes a new one. It holds no path of the work tree: the game's configure names the
+# tree's toolchain file itself, so any checkout uses it.
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/^[0-9]*://; s/[-+~].*//')"
-qt="$cache/qt-$qt_version"
+compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpversion)"
+qt="$cache/qt-$qt_version-gcc$compiler_version"
 toolchain="$tree/cmake/mingw-w64.cmake"
 host_qt=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
@@ -114,6 +118,12 @@ cross=x86_64-w64-mingw32
 runtime_dirs=("$qt/bin" "$(dirname "$($cross-g++-posix -print-file-name=libstdc++-6.dll)")"
     "/usr/$cross/lib")
 
+# Whether the game's build folder compiles with the cross compiler: a folder configured without
+# it (by an earlier version of this script) keeps the host's, and is made anew.
+uses_cross_compiler() {
+    grep -qs "set(CMAKE_CXX_COMPILER \".*$cross" "$build/game"/CMakeFiles/*/CMakeCXXCompiler.cmake
+}
+
 # The game and its tests for Windows. The icon is drawn by rendericon of a native build.
 build_game() {
     echo "Building the game for Windows in $build"
@@ -121,9 +131,16 @@ build_game() {
     cmake --build "$build/host" -j"$jobs" --target rendericon >/dev/null
     local testing=OFF
     [ "$run_tests" = 1 ] && testing=ON
+    [ -d "$build/game" ] && ! uses_cross_compiler && rm -rf "$build/game"
     "$qt/bin/qt-cmake" -G Ninja -S "$tree" -B "$build/game" "${host_qt[@]}" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" \
         -DOMBRISA_HOST_RENDERICON="$build/host/desktop/rendericon" >/dev/null
+    # Without the cross compiler the build would go on with the host's, against Windows Qt.
+    uses_cross_compiler || {
+        echo "The game's build in $build/game does not use the cross compiler $cross" >&2
+        exit 1
+    }
     cmake --build "$build/game" -j"$jobs"
 }
 
