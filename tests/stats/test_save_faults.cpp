@@ -83,9 +83,8 @@ void TestSaveFaults::failedStepKeepsTheRecord()
     FailingWith = error; // 1117: a device's I/O error on Windows, any error on Linux
     SaveStepHook = FailStep;
     const auto restore = qScopeGuard([] { SaveStepHook = nullptr; });
-    const TFileWrite write = UpdateFile(path, 172, [](const TFileRead&) {
-        return StatsToBytes(RecordOf({{0, 1}}));
-    });
+    const auto record = [](const TFileRead&) { return StatsToBytes(RecordOf({{0, 1}})); };
+    const TFileWrite write = UpdateFile(path, 172, record);
     SaveStepHook = nullptr;
     QCOMPARE(int(write.Result), result);
     QCOMPARE(write.Error, FailingWith);

@@ -486,9 +486,8 @@ void TestSaveKills::killAtEachStep_data()
         r.Unlistable = true;
         r.Old.clear();
     });
-    QTest::newRow("file locks refused") << with([](TRow& r) {
-        r.Refused = {"flock", QString::number(EBADF)};
-    });
+    QTest::newRow("file locks refused")
+        << with([](TRow& r) { r.Refused << "flock" << QString::number(EBADF); });
     QTest::newRow("a rename that cannot refuse to replace, no record yet") << with([](TRow& r) {
         r.Named = true;
         r.Old.clear();
