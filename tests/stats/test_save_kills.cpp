@@ -569,7 +569,10 @@ void TestSaveKills::killAtEachStep()
             QCOMPARE(UpdateFile(folders.Path(), 172, next).Result, TReplaceResult::Replaced);
         }
         QCOMPARE(ReadFile(folders.File()), expected);
-        QCOMPARE(Sorted(FolderEntries(folders.Start.path())), folders.StartEntries());
+        {
+            const TFolderMode listed(folders.Start.path(), 0755); // an unlistable one too
+            QCOMPARE(Sorted(FolderEntries(folders.Start.path())), folders.StartEntries());
+        }
         QStringList elsewhere;
         if (row.SecondName)
             elsewhere << QStringLiteral("second.dat");
