@@ -46,6 +46,7 @@ void AddWonGame(TStats& record, int eliminatedCount);
 // Fills Stats from the file, or with zeros when there is none or it cannot be opened; a
 // file shorter than the record, or a failed read, is reported in the error box.
 void LoadStats(const QString& startDir);
+
 struct TSaveResult
 {
     QString Error;      // the text of what failed, or nothing

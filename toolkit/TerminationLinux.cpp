@@ -36,8 +36,10 @@ void TakeSignal()
 
 void OnSessionEnd(void (*query)(), void (*end)())
 {
-    if (SignalPipe[0] >= 0)
+    static bool installed = false;
+    if (installed)
         return;
+    installed = true;
 #if QT_CONFIG(sessionmanager)
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
                      [query](QSessionManager&) { query(); });
