@@ -12,10 +12,16 @@
 #include "TBevelPanel.h"
 #include "TForm1.h"
 #include "TPaintRecorder.h"
+#include "TShadowLabel.h"
 #include "TStatusBar.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -23,6 +29,7 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -70,6 +77,38 @@ void DealSeeded(TForm1& form)
     form.Nuovapartita1Click();
     QTest::qWait(100);
 }
+
+// A plain main window with the game's chrome, over the game's own and the same size, for
+// a tick measured as the game's is: what Qt's repaint and the display's flush cost without
+// anything of the game around the drawing.
+class TPlainWindow : public QMainWindow
+{
+public:
+    explicit TPlainWindow(const TForm1& form)
+    {
+        menuBar()->addMenu(QStringLiteral("&Game"));
+        setGeometry(form.geometry());
+    }
+
+    // Shows the window, then times `tick` as the probes time the game's.
+    double TickMicroseconds(int ticks, const std::function<void(int)>& tick)
+    {
+        show();
+        if (!QTest::qWaitForWindowExposed(this))
+            return -1;
+        QTest::qWait(100);
+        TPaintRecorder recorder(this);
+        std::vector<double> cpu;
+        for (int i = 0; i < ticks; ++i) {
+            recorder.Reset();
+            const double before = ThreadCpuMicroseconds();
+            tick(i);
+            FlushPaints(recorder);
+            cpu.push_back(ThreadCpuMicroseconds() - before);
+        }
+        return Median(cpu);
+    }
+};
 
 // What Qt itself allocates to move a control by the steps of the drag, outside any handler.
 double ControlMoveAllocations(QWidget* card, int moves)
@@ -191,14 +230,23 @@ void ProbeClock(TForm1& form, int ticks)
     Print("clock_panel_px", double(panel->width()) * panel->height());
     Print("clock_ticks_painting_outside", outside);
     Print("clock_tick_cpu_us_median", Median(cpu));
+    TPlainWindow plain(form);
+    auto* label = new QLabel;
+    label->setFixedSize(panel->size());
+    plain.statusBar()->addWidget(label);
+    const auto tick = [label](int k) {
+        label->setText(QStringLiteral(" Time: 0:00:%1").arg(k + 1, 2, 10, QLatin1Char('0')));
+    };
+    Print("clock_plain_window_tick_cpu_us_median", plain.TickMicroseconds(ticks, tick));
     std::printf("clock_painted_widgets=%s\n", qPrintable(widgets.join(QLatin1Char(','))));
 }
 
 namespace {
 
 // The drawing a celebration tick cannot do without, on plain images: the card picture onto
-// the surface, then that area of the surface onto a window-sized screen image.
-double DrawingAloneMicroseconds(TForm1& form, int ticks)
+// the surface, then that area of the surface onto a window-sized screen image, and with
+// `caption` the caption's letters over that area.
+double DrawingAloneMicroseconds(TForm1& form, int ticks, bool caption)
 {
     QPixmap surface = form.ImageVinto->Picture().copy();
     const qreal ratio = surface.devicePixelRatio();
@@ -213,10 +261,51 @@ double DrawingAloneMicroseconds(TForm1& form, int ticks)
         const QRect area(QPoint(RandomBelow(room.width() + 1), RandomBelow(room.height() + 1)),
                          form.ImageList.Size());
         QPainter(&surface).drawPixmap(area.topLeft(), form.ImageList.Picture(RandomBelow(40)));
-        QPainter(&screen).drawPixmap(area, surface,
-                                     QRectF(area.topLeft() * ratio, area.size() * ratio));
+        QPainter painter(&screen);
+        painter.drawPixmap(area, surface, QRectF(area.topLeft() * ratio, area.size() * ratio));
+        if (caption) {
+            painter.setClipRect(area);
+            form.LbVinto->DrawCaption(painter);
+        }
     }
     return (ThreadCpuMicroseconds() - before) / ticks;
+}
+
+// The celebration's surface alone in a plain window: the same pictures at the same rhythm,
+// without the caption.
+double PlainSurfaceTickMicroseconds(TForm1& form, int ticks)
+{
+    class TSurface : public QWidget
+    {
+    public:
+        explicit TSurface(const QPixmap& surface) : Surface(surface)
+        {
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        QPixmap Surface;
+
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            QPainter painter(this);
+            for (const QRect& rect : event->region())
+                painter.drawPixmap(rect, Surface,
+                                   QRectF(rect.topLeft() * Surface.devicePixelRatio(),
+                                          rect.size() * Surface.devicePixelRatio()));
+        }
+    };
+    TPlainWindow plain(form);
+    auto* surface = new TSurface(form.ImageVinto->Picture().copy());
+    surface->setFixedSize(form.ImageVinto->size());
+    plain.setCentralWidget(surface);
+    const QSize room = surface->size() - form.ImageList.Size();
+    return plain.TickMicroseconds(ticks, [&](int) {
+        const QRect area(QPoint(RandomBelow(room.width() + 1), RandomBelow(room.height() + 1)),
+                         form.ImageList.Size());
+        QPainter(&surface->Surface)
+            .drawPixmap(area.topLeft(), form.ImageList.Picture(RandomBelow(CardCount)));
+        surface->update(area);
+    });
 }
 
 // What it costs to render the card faces from their sources, once each, as the first
@@ -264,6 +353,9 @@ void ProbeCelebration(TForm1& form, int ticks)
           double(form.ImageList.Size().width()) * form.ImageList.Size().height());
     Print("celebration_ticks_painting_outside", outside);
     Print("celebration_tick_cpu_us_median", Median(cpu));
-    Print("celebration_drawing_alone_cpu_us", DrawingAloneMicroseconds(form, 20 * ticks));
+    Print("celebration_drawing_alone_cpu_us", DrawingAloneMicroseconds(form, 20 * ticks, false));
+    Print("celebration_drawing_with_caption_cpu_us",
+          DrawingAloneMicroseconds(form, 20 * ticks, true));
+    Print("celebration_plain_window_tick_cpu_us_median", PlainSurfaceTickMicroseconds(form, ticks));
     Print("celebration_face_render_ms", RenderMillisecondsPerFace(form.devicePixelRatioF()));
 }

@@ -47,18 +47,21 @@ row "a Qt timer waking each second and doing nothing (ms / 10 s): what 10 wake-u
     "$(short "$(median floor-wake idle_cpu_ms)")" "-" "-" "-"
 fc=$(short "$(median floor-clock idle_cpu_ms)") dc=$(short "$(median dealt idle_cpu_ms)")
 row "idle CPU, game dealt, clock running (ms / 10 s; floor: one label set each second)" \
-    "$fc" "$dc" "$(ratio "$dc" "$fc")" "<= 5 ms"
-row "clock tick inside the program, timer and event loop left out (us)" "-" \
-    "$(value clock_tick_cpu_us_median)" "-" "-"
+    "$fc" "$dc" "$(ratio "$dc" "$fc")" "<= 1.05 x"
+ct=$(value clock_tick_cpu_us_median) pt=$(value clock_plain_window_tick_cpu_us_median)
+row "clock tick inside the program, timer and event loop left out (us; floor: a plain window's status label set the same way)" \
+    "$pt" "$ct" "$(ratio "$ct" "$pt")" "-"
 row "clock tick: area repainted (px; floor: the clock panel)" "$(value clock_panel_px)" \
     "$(value clock_painted_px_median)" "-" "its panel only (ticks outside: $(value clock_ticks_painting_outside))"
 fce=$(short "$(median floor-celebrate idle_cpu_ms)") ce=$(short "$(median celebrate idle_cpu_ms)")
 row "celebration CPU (ms / 10 s; floor: the same picture drawn at the same rhythm)" \
-    "$fce" "$ce" "$(ratio "$ce" "$fce")" "<= 3 x"
-row "celebration tick inside the program, timer and event loop left out (us; floor: its drawing alone on plain images)" \
-    "$(value celebration_drawing_alone_cpu_us)" "$(value celebration_tick_cpu_us_median)" \
-    "$(ratio "$(value celebration_tick_cpu_us_median)" "$(value celebration_drawing_alone_cpu_us)")" "-"
-tick=$(value celebration_tick_cpu_us_median)
+    "$fce" "$ce" "$(ratio "$ce" "$fce")" "<= 1.1 x"
+tick=$(value celebration_tick_cpu_us_median) plain=$(value celebration_plain_window_tick_cpu_us_median)
+row "celebration tick inside the program, timer and event loop left out (us; floor: the same pictures in a plain window, measured the same way)" \
+    "$plain" "$tick" "$(ratio "$tick" "$plain")" "-"
+alone=$(value celebration_drawing_alone_cpu_us) caption=$(value celebration_drawing_with_caption_cpu_us)
+row "celebration tick's drawing alone on plain images, without / with the caption's letters (us)" \
+    "$alone / $caption" "$tick" "$(ratio "$tick" "$alone") / $(ratio "$tick" "$caption")" "<= 2 x"
 row "celebration CPU over its ticks' drawing: CPU over 10 s / 200 ticks drawn inside the program" "-" \
     "$ce / $(awk -v t="$tick" 'BEGIN { printf "%.4g", t * 200 / 1000 }')" \
     "$(awk -v c="$ce" -v t="$tick" 'BEGIN { if (t > 0) printf "%.2f", c / (t * 200 / 1000); else print "-" }')" "<= 3 x"

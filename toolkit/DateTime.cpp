@@ -129,26 +129,12 @@ QString MarkerBlank(const QList<TFormatPiece>& pieces, qsizetype literal)
     return QString();
 }
 
-} // namespace
-
-double ToDateTime(const QDateTime& moment)
-{
-    static const QDate epoch(1899, 12, 30);
-    return double(epoch.daysTo(moment.date())) +
-           moment.time().msecsSinceStartOfDay() / double(MsPerDay);
-}
-
-double CurrentDateTime()
-{
-    return ToDateTime(QDateTime::currentDateTime());
-}
-
 // Hours as the locale writes them (leading zero or not, 12 or 24 hours), then minutes and
 // seconds with two digits each, joined by the locale's separators; the marker before or
 // after the time as the locale puts it.
-QString LongTimeFormat(const QLocale& locale)
+QString ClockFormat(const QString& timeFormat)
 {
-    const QList<TFormatPiece> pieces = SplitFormat(locale.timeFormat(QLocale::LongFormat));
+    const QList<TFormatPiece> pieces = SplitFormat(timeFormat);
     const qsizetype hour = IndexOf(pieces, TFormatPiece::Hour);
     const qsizetype minute = IndexOf(pieces, TFormatPiece::Minute);
     const qsizetype second = IndexOf(pieces, TFormatPiece::Second);
@@ -163,10 +149,37 @@ QString LongTimeFormat(const QLocale& locale)
     return format;
 }
 
+} // namespace
+
+double ToDateTime(const QDateTime& moment)
+{
+    static const QDate epoch(1899, 12, 30);
+    return double(epoch.daysTo(moment.date())) +
+           moment.time().msecsSinceStartOfDay() / double(MsPerDay);
+}
+
+double CurrentDateTime()
+{
+    return ToDateTime(QDateTime::currentDateTime());
+}
+
+QString LongTimeFormat(const QLocale& locale)
+{
+    return ClockFormat(locale.timeFormat(QLocale::LongFormat));
+}
+
 QString ElapsedText(double days, const QLocale& locale)
 {
+    // The clock asks every second; the locale's format is read again each time (the player
+    // may change it while a game runs) but taken apart only when it has changed.
+    thread_local QString source, format;
+    const QString now = locale.timeFormat(QLocale::LongFormat);
+    if (now != source || format.isEmpty()) {
+        format = ClockFormat(now);
+        source = now;
+    }
     const qint64 ms = std::llabs(std::llround(days * double(MsPerDay))) % MsPerDay;
     const int seconds = int(ms / 1000);
     const QTime time(seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return locale.toString(time, LongTimeFormat(locale));
+    return locale.toString(time, format);
 }

@@ -5,6 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 TShadowLabel::TShadowLabel(const QString& caption, const QColor& shadowColour, int shadowDepth,
                            QWidget* parent)
@@ -14,29 +15,45 @@ TShadowLabel::TShadowLabel(const QString& caption, const QColor& shadowColour, i
     setAlignment(Qt::AlignCenter);
 }
 
-QRect TShadowLabel::CaptionArea()
+// Places the caption where QPainter::drawText would centre it in the contents.
+void TShadowLabel::LayOut()
 {
     const QRect area = contentsRect();
-    if (m_measuredText != text() || m_measuredFont != font() || m_measuredRect != area) {
-        m_measuredText = text();
-        m_measuredFont = font();
-        m_measuredRect = area;
-        const QRect letters = fontMetrics().boundingRect(area, int(alignment()), text());
-        // A pixel of margin all round for antialiasing, and the shadow's offset.
-        m_captionArea = letters.adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1);
-    }
-    return m_captionArea;
+    if (m_laidOutText == text() && m_laidOutFont == font() && m_laidOutRect == area)
+        return;
+    m_laidOutText = text();
+    m_laidOutFont = font();
+    m_laidOutRect = area;
+    QTextLayout layout(text(), font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    m_captionAt = QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2,
+                          area.y() + (area.height() - line.ascent() - line.descent()) / 2);
+    m_caption.setText(text());
+    m_caption.setTextFormat(Qt::PlainText);
+    m_caption.prepare(QTransform(), font());
+    const QRect letters = fontMetrics().boundingRect(area, int(alignment()), text());
+    // A pixel of margin all round for antialiasing, and the shadow's offset.
+    m_captionArea = letters.adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1);
+}
+
+void TShadowLabel::DrawCaption(QPainter& painter)
+{
+    LayOut();
+    painter.setFont(font());
+    painter.setPen(m_shadowColour);
+    painter.drawStaticText(m_captionAt + QPointF(m_shadowDepth, m_shadowDepth), m_caption);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(m_captionAt, m_caption);
 }
 
 void TShadowLabel::paintEvent(QPaintEvent* event)
 {
-    if (!event->region().intersects(CaptionArea()))
+    LayOut();
+    if (!event->region().intersects(m_captionArea))
         return; // nothing of the caption lies in the part to repaint
     QPainter painter(this);
-    painter.setFont(font());
-    const QRect area = contentsRect();
-    painter.setPen(m_shadowColour);
-    painter.drawText(area.translated(m_shadowDepth, m_shadowDepth), int(alignment()), text());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, int(alignment()), text());
+    DrawCaption(painter);
 }

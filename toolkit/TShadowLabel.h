@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
 class TShadowLabel : public QLabel
 {
@@ -14,19 +15,23 @@ public:
     TShadowLabel(const QString& caption, const QColor& shadowColour, int shadowDepth,
                  QWidget* parent = nullptr);
 
+    // Draws the letters and their shadow in the label's coordinates.
+    void DrawCaption(QPainter& painter);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect CaptionArea();
+    // What lies under the label (the victory celebration) repaints parts of it many times
+    // a second: the caption is laid out once for its text, font and size.
+    void LayOut();
 
     QColor m_shadowColour;
     int m_shadowDepth;
-    // Where the letters and their shadow lie, kept for the text, font and size it was
-    // measured for: what is drawn under the label (the victory celebration) repaints small
-    // parts of it many times a second, most of them away from the letters.
-    QRect m_captionArea;
-    QString m_measuredText;
-    QFont m_measuredFont;
-    QRect m_measuredRect;
+    QStaticText m_caption;
+    QPointF m_captionAt;
+    QRect m_captionArea; // the letters and their shadow
+    QString m_laidOutText;
+    QFont m_laidOutFont;
+    QRect m_laidOutRect;
 };

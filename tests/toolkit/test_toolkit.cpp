@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The toolkit's stand-ins as the game relies on them: the event order of a picture
-// control, releasing one from inside its own handler, and the clock's time text.
+// control, releasing one from inside its own handler, the clock's time text, and a shadowed
+// caption over a changing picture.
 #include "DateTime.h"
 #include "Random.h"
 #include "TImage.h"
+#include "TShadowLabel.h"
 #include "TStatusBar.h"
 #include "TestRunner.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -26,6 +29,7 @@ private slots:
     void randomDrawsStayInRange();
     void statusBarPanels_data();
     void statusBarPanels();
+    void shadowCaptionOverPicture();
 };
 
 namespace {
@@ -252,6 +256,65 @@ void TestToolkit::statusBarPanels()
     for (int i = 0; i < 3; ++i) {
         const int width = i < 2 ? 90 : bar.width() - 180;
         QCOMPARE(statusBar->Panel(i)->geometry(), QRect(i * 90, 0, width, bar.height()));
+    }
+}
+
+// Stripes of every shade under the caption, so that any difference in how its soft edges
+// and its shadow are laid over what lies beneath shows in the pixels.
+class TStripes : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int Shift = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int x = 0; x < width(); x += 3)
+            painter.fillRect(x, 0, 3, height(),
+                             QColor::fromHsv((x * 7 + Shift) % 360, 200, 90 + x % 160));
+    }
+};
+
+// The caption looks as if its shadow and letters were painted straight onto whatever lies
+// beneath it, and still does after its text changes.
+void TestToolkit::shadowCaptionOverPicture()
+{
+    TStripes window;
+    window.resize(420, 140);
+    const QColor shadow(0, 64, 0), letters(255, 140, 0);
+    auto* caption = new TShadowLabel(QStringLiteral("You win !!!"), shadow, 2, &window);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(48);
+    caption->setFont(font);
+    QPalette orange = caption->palette();
+    orange.setColor(QPalette::WindowText, letters);
+    caption->setPalette(orange);
+    caption->setGeometry(10, 5, 400, 130);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const auto drawnStraight = [&] {
+        caption->hide();
+        QImage expected = window.grab().toImage();
+        caption->show();
+        QPainter painter(&expected);
+        painter.translate(caption->pos());
+        painter.setFont(font);
+        painter.setPen(shadow);
+        painter.drawText(caption->rect().translated(2, 2), Qt::AlignCenter, caption->text());
+        painter.setPen(letters);
+        painter.drawText(caption->rect(), Qt::AlignCenter, caption->text());
+        return expected;
+    };
+    for (const QString& text : {QStringLiteral("You win !!!"), QStringLiteral("Hai vinto!!! Wp")}) {
+        caption->setText(text);
+        for (int shift : {0, 100, 200}) {
+            window.Shift = shift;
+            QCOMPARE(window.grab().toImage(), drawnStraight());
+        }
     }
 }
 
