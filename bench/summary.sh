@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Tavrek
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Prints the benchmark's table from the figures bench/run.sh left in its output folder:
-# each figure of the game beside the floor's, with the ratio and the figure to reach.
+# Prints the benchmark's table from the figures bench/run.sh (or bench/wine.sh) left in its
+# output folder: each figure of the game beside the floor's, with the ratio and the figure to
+# reach. The rows of the probes appear where the probes ran.
 #   bash bench/summary.sh OUTPUT_FOLDER
 set -euo pipefail
 out=$1
@@ -41,21 +42,34 @@ row "memory 3 s after the window maps (MiB RSS)" "$(mib "$fr")" "$(mib "$gr")" "
 row "memory after a deal (MiB RSS)" "$(mib "$fr")" "$(mib "$dr")" "$(ratio "$dr" "$fr")" "<= 1.4 x"
 row "idle CPU before the first deal (ms / 10 s)" "$(short "$(median floor idle_cpu_ms)")" \
     "$(short "$(median game idle_cpu_ms)")" "-" "0"
-row "a program with no framework waking each second, C and poll() (ms / 10 s): this machine's wake-ups" \
-    "$(value wake_cpu_ms_per_10s)" "-" "-" "-"
 row "a Qt timer waking each second and doing nothing (ms / 10 s): what 10 wake-ups cost in Qt here" \
     "$(short "$(median floor-wake idle_cpu_ms)")" "-" "-" "-"
 fc=$(short "$(median floor-clock idle_cpu_ms)") dc=$(short "$(median dealt idle_cpu_ms)")
 row "idle CPU, game dealt, clock running (ms / 10 s; floor: one label set each second)" \
     "$fc" "$dc" "$(ratio "$dc" "$fc")" "<= 1.05 x"
+fce=$(short "$(median floor-celebrate idle_cpu_ms)") ce=$(short "$(median celebrate idle_cpu_ms)")
+row "celebration CPU (ms / 10 s; floor: the same picture drawn at the same rhythm)" \
+    "$fce" "$ce" "$(ratio "$ce" "$fce")" "<= 1.1 x"
+hf=$(short "$(median floor-celebrate helper_idle_cpu_ms)") hc=$(short "$(median celebrate helper_idle_cpu_ms)")
+row "processes the program started (under Wine: the Wine server and Wine's services), their CPU while the celebration runs (ms / 10 s)" \
+    "$hf" "$hc" "-" "-"
+if [ -e "$out/celebration-rss.txt" ]; then
+    r5=$(value celebration_rss_kib_at_5s) r15=$(value celebration_rss_kib_at_15s)
+    r60=$(value celebration_rss_kib_at_60s)
+    row "celebration memory at 5 / 15 / 30 / 45 / 60 s (MiB RSS)" "$(mib "$fr")" \
+        "$(for s in 5 15 30 45 60; do printf '%s ' "$(mib "$(value "celebration_rss_kib_at_${s}s")")"; done)" \
+        "$(ratio "$r60" "$fr")" "flat (15 to 60 s: $(awk -v a="$r15" -v b="$r60" 'BEGIN { printf "%+d KiB", b - a }'))"
+fi
+
+# The probes, run on Linux only.
+[ -e "$out/celebration.txt" ] || exit 0
+row "a program with no framework waking each second, C and poll() (ms / 10 s): this machine's wake-ups" \
+    "$(value wake_cpu_ms_per_10s)" "-" "-" "-"
 ct=$(value clock_tick_cpu_us_median) pt=$(value clock_plain_window_tick_cpu_us_median)
 row "clock tick inside the program, timer and event loop left out (us; floor: a plain window's status label set the same way)" \
     "$pt" "$ct" "$(ratio "$ct" "$pt")" "-"
 row "clock tick: area repainted (px; floor: the clock panel)" "$(value clock_panel_px)" \
     "$(value clock_painted_px_median)" "-" "its panel only (ticks outside: $(value clock_ticks_painting_outside))"
-fce=$(short "$(median floor-celebrate idle_cpu_ms)") ce=$(short "$(median celebrate idle_cpu_ms)")
-row "celebration CPU (ms / 10 s; floor: the same picture drawn at the same rhythm)" \
-    "$fce" "$ce" "$(ratio "$ce" "$fce")" "<= 1.1 x"
 tick=$(value celebration_tick_cpu_us_median) plain=$(value celebration_plain_window_tick_cpu_us_median)
 row "celebration tick inside the program, timer and event loop left out (us; floor: the same pictures in a plain window, measured the same way)" \
     "$plain" "$tick" "$(ratio "$tick" "$plain")" "-"
@@ -68,12 +82,6 @@ row "celebration CPU over its ticks' drawing: CPU over 10 s / 200 ticks drawn in
 row "celebration tick: area repainted (px; floor: the new picture)" \
     "$(value celebration_picture_px)" "$(value celebration_painted_px_median)" "-" \
     "the picture only (ticks outside: $(value celebration_ticks_painting_outside))"
-r5=$(value celebration_rss_kib_at_5s) r15=$(value celebration_rss_kib_at_15s)
-r60=$(value celebration_rss_kib_at_60s)
-row "celebration memory at 5 / 15 / 30 / 45 / 60 s (MiB RSS)" "$(mib "$fr")" \
-    "$(for s in 5 15 30 45 60; do printf '%s ' "$(mib "$(value "celebration_rss_kib_at_${s}s")")"; done)" \
-    "$(ratio "$r60" "$fr")" "flat (15 to 60 s: $(awk -v a="$r15" -v b="$r60" 'BEGIN { printf "%+d KiB", b - a }'))"
-
 moves=$(value drag_moves)
 ti=$(value drag_instructions_total) mi=$(value drag_instructions_control_move)
 row "drag: instructions per move, callgrind (floor: Qt moving the control)" \

@@ -6,7 +6,9 @@
 # x86_64-w64-mingw32 from Debian's source packages (once, then kept), cross-builds the game
 # and its tests, runs the tests under Wine, and writes ombrisarivodozo-VERSION-win64.zip and
 # ombrisarivodozo-VERSION-win64-setup.exe into build-windows/.
-#   windows.sh [--no-tests]
+#   windows.sh [--no-tests | --bench [-n RUNS]]
+# --bench: no tests; the benchmark's harnesses and the floor are built too, and bench/wine.sh
+# measures them under Wine.
 # OMBRISA_WINDOWS_CACHE names the folder kept between runs (default:
 # $XDG_CACHE_HOME/ombrisarivodozo/windows); OMBRISA_QT_SOURCES a folder holding
 # qtsvg-everywhere-src-VERSION.tar.xz, used when Debian's archive does not serve Qt SVG's
@@ -17,8 +19,11 @@ cache="${OMBRISA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ombrisarivodozo/
 qt_sources="${OMBRISA_QT_SOURCES:-$tree/../shared/vendor}"
 build="$tree/build-windows"
 jobs="$(nproc)"
-run_tests=1
-[ "${1-}" = --no-tests ] && run_tests=0
+run_tests=1 run_bench=0
+case "${1-}" in
+--no-tests) run_tests=0 ;;
+--bench) run_tests=0 run_bench=1 && shift ;;
+esac
 
 "$tree/scripts/deps.sh" qt6-base-dev qt6-svg-dev cmake ninja-build dpkg-dev xz-utils \
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales \
@@ -129,12 +134,13 @@ build_game() {
     echo "Building the game for Windows in $build"
     cmake -S "$tree" -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build/host" -j"$jobs" --target rendericon >/dev/null
-    local testing=OFF
+    local testing=OFF bench=OFF
     [ "$run_tests" = 1 ] && testing=ON
+    [ "$run_bench" = 1 ] && bench=ON
     [ -d "$build/game" ] && ! uses_cross_compiler && rm -rf "$build/game"
     "$qt/bin/qt-cmake" -G Ninja -S "$tree" -B "$build/game" "${host_qt[@]}" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" -DOMBRISA_BENCH="$bench" \
         -DOMBRISA_HOST_RENDERICON="$build/host/desktop/rendericon" >/dev/null
     # Without the cross compiler the build would go on with the host's, against Windows Qt.
     uses_cross_compiler || {
@@ -221,6 +227,21 @@ make_installer() {
     echo "Wrote $build/$package-setup.exe ($(du -k "$build/$package-setup.exe" | cut -f1) KiB)"
 }
 
+# The benchmark's programs beside the game's files: its harnesses, and the floor built by
+# this Qt and compiler as a Windows program with a window, as the game is.
+stage_bench() {
+    local stage="$build/bench"
+    "$qt/bin/qt-cmake" -G Ninja -S "$tree/bench/perf/floor" -B "$build/floor" "${host_qt[@]}" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_WIN32_EXECUTABLE=ON >/dev/null
+    cmake --build "$build/floor" -j"$jobs" >/dev/null
+    rm -rf "$stage" && cp -a "$build/$package" "$stage"
+    cp "$build/floor/perf-floor.exe" "$stage/"
+    cp "$(find "$build/game" -name bench-dealt.exe -print -quit)" \
+        "$(find "$build/game" -name bench-celebrate.exe -print -quit)" "$stage/"
+    copy_imports "$stage" "$stage"/*.exe
+}
+
 started=$SECONDS
 build_qt
 build_game
@@ -229,5 +250,9 @@ make_installer
 echo "Built in $(((SECONDS - started) / 60)) min"
 if [ "$run_tests" = 1 ]; then
     bash "$tree/windows/run-tests.sh" "$build" "$qt"
+fi
+if [ "$run_bench" = 1 ]; then
+    stage_bench
+    bash "$tree/bench/wine.sh" "$build/bench" "$@"
 fi
 echo "Done in $(((SECONDS - started) / 60)) min"
