@@ -124,9 +124,16 @@ runtime_dirs=("$qt/bin" "$(dirname "$($cross-g++-posix -print-file-name=libstdc+
     "/usr/$cross/lib")
 
 # Whether the game's build folder compiles with the cross compiler: a folder configured without
-# it (by an earlier version of this script) keeps the host's, and is made anew.
+# it (by an earlier version of this script) keeps the host's.
 uses_cross_compiler() {
     grep -qs "set(CMAKE_CXX_COMPILER \".*$cross" "$build/game"/CMakeFiles/*/CMakeCXXCompiler.cmake
+}
+
+# Whether the game's build folder was configured against this Qt: one made with another
+# cached Qt (another version, compiler or name) keeps that Qt's toolchain file for good, and
+# is made anew, as is one without the cross compiler.
+made_for_this_qt() {
+    grep -qsF "include(\"$qt/" "$build/game"/CMakeFiles/*/CMakeSystem.cmake && uses_cross_compiler
 }
 
 # The game and its tests for Windows. The icon is drawn by rendericon of a native build.
@@ -137,7 +144,7 @@ build_game() {
     local testing=OFF bench=OFF
     [ "$run_tests" = 1 ] && testing=ON
     [ "$run_bench" = 1 ] && bench=ON
-    [ -d "$build/game" ] && ! uses_cross_compiler && rm -rf "$build/game"
+    [ -d "$build/game" ] && ! made_for_this_qt && rm -rf "$build/game"
     "$qt/bin/qt-cmake" -G Ninja -S "$tree" -B "$build/game" "${host_qt[@]}" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" -DOMBRISA_BENCH="$bench" \
