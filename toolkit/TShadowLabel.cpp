@@ -24,16 +24,23 @@ void TShadowLabel::LayOut()
     m_laidOutText = text();
     m_laidOutFont = font();
     m_laidOutRect = area;
-    QTextLayout layout(text(), font());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(area.width());
-    layout.endLayout();
-    m_captionAt = QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2,
-                          area.y() + (area.height() - line.ascent() - line.descent()) / 2);
+    // The layout QPainter::drawText makes for one line, kept: drawing it is then exactly
+    // what drawText draws, on every system's font engine.
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap); // one line, however wide
+    option.setTextDirection(layoutDirection());
+    m_caption.setTextOption(option);
     m_caption.setText(text());
-    m_caption.setTextFormat(Qt::PlainText);
-    m_caption.prepare(QTransform(), font());
+    m_caption.setFont(font());
+    m_caption.setCacheEnabled(true);
+    m_caption.beginLayout();
+    QTextLine line = m_caption.createLine();
+    line.setLineWidth(area.width());
+    m_caption.endLayout();
+    const qreal height = line.ascent() + line.descent();
+    m_captionAt = QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2,
+                          area.y() + (area.height() - height) / 2);
+    m_cutToArea = line.naturalTextWidth() > area.width() || height > area.height();
     const QRect letters = fontMetrics().boundingRect(area, int(alignment()), text());
     // A pixel of margin all round for antialiasing, and the shadow's offset.
     m_captionArea = letters.adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1);
@@ -42,11 +49,18 @@ void TShadowLabel::LayOut()
 void TShadowLabel::DrawCaption(QPainter& painter)
 {
     LayOut();
-    painter.setFont(font());
-    painter.setPen(m_shadowColour);
-    painter.drawStaticText(m_captionAt + QPointF(m_shadowDepth, m_shadowDepth), m_caption);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(m_captionAt, m_caption);
+    // Like drawText, a caption too big for the contents is cut at their edges, the shadow
+    // at the edges moved by its offset.
+    const auto draw = [&](const QColor& colour, QPoint offset) {
+        painter.save();
+        if (m_cutToArea)
+            painter.setClipRect(m_laidOutRect.translated(offset), Qt::IntersectClip);
+        painter.setPen(colour);
+        m_caption.draw(&painter, m_captionAt + offset);
+        painter.restore();
+    };
+    draw(m_shadowColour, QPoint(m_shadowDepth, m_shadowDepth));
+    draw(palette().color(QPalette::WindowText), QPoint());
 }
 
 void TShadowLabel::paintEvent(QPaintEvent* event)

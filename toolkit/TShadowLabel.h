@@ -6,7 +6,7 @@
 #pragma once
 
 #include <QLabel>
-#include <QStaticText>
+#include <QTextLayout>
 
 class TShadowLabel : public QLabel
 {
@@ -28,8 +28,9 @@ private:
 
     QColor m_shadowColour;
     int m_shadowDepth;
-    QStaticText m_caption;
+    QTextLayout m_caption;
     QPointF m_captionAt;
+    bool m_cutToArea = false;
     QRect m_captionArea; // the letters and their shadow
     QString m_laidOutText;
     QFont m_laidOutFont;

@@ -82,9 +82,10 @@ run_test_programs() {
     echo "Running the tests under Wine ($(wine --version))"
     while read -r program; do
         # The Italian tests run as an Italian player's Windows starts them, at 1x and at 2x;
-        # the others as CTest runs them, in the C locale.
+        # the others as CTest runs them, in the C locale, the toolkit's at 1x and at 2x.
         local runs=(C:1) run language scale name
         [ "$(basename "$program")" = test_italian.exe ] && runs=(it_IT.UTF-8:1 it_IT.UTF-8:2)
+        [ "$(basename "$program")" = test_toolkit.exe ] && runs=(C:1 C:2)
         for run in "${runs[@]}"; do
             language=${run%:*} scale=${run#*:}
             while read -r class; do

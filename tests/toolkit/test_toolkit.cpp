@@ -278,7 +278,7 @@ protected:
 };
 
 // The caption looks as if its shadow and letters were painted straight onto whatever lies
-// beneath it, and still does after its text changes.
+// beneath it, and still does after its text changes, to one wider than the label.
 void TestToolkit::shadowCaptionOverPicture()
 {
     TStripes window;
@@ -301,6 +301,7 @@ void TestToolkit::shadowCaptionOverPicture()
         QImage expected = window.grab().toImage();
         caption->show();
         QPainter painter(&expected);
+        painter.setClipRect(caption->geometry()); // a label paints inside itself
         painter.translate(caption->pos());
         painter.setFont(font);
         painter.setPen(shadow);
@@ -309,7 +310,9 @@ void TestToolkit::shadowCaptionOverPicture()
         painter.drawText(caption->rect(), Qt::AlignCenter, caption->text());
         return expected;
     };
-    for (const QString& text : {QStringLiteral("You win !!!"), QStringLiteral("Hai vinto!!! Wp")}) {
+    const QStringList texts{QStringLiteral("You win !!!"), QStringLiteral("Hai vinto!!! Wp"),
+                            QStringLiteral("A caption wider than its label")};
+    for (const QString& text : texts) {
         caption->setText(text);
         for (int shift : {0, 100, 200}) {
             window.Shift = shift;
