@@ -3,6 +3,8 @@
 
 #include "BenchWindow.h"
 
+#include "Cards.h"
+
 #include "GameState.h"
 #include "ShellHelpers.h"
 #include "TForm1.h"
@@ -25,6 +27,19 @@ int RunMainWindow(int argc, char* argv[], const std::function<void(TForm1&)>& af
 void DealAndWin(TForm1& form)
 {
     form.Nuovapartita1Click();
+    // A won game has shown every face and taken every card off the table.
+    for (int p = 0; p < CardCount; ++p)
+        form.ImageList.Picture(p);
+    for (auto& row : Slots)
+        for (TCardRef& card : row)
+            if (card) {
+                card->Release();
+                card.clear();
+            }
+    if (StockImage) {
+        StockImage->Release();
+        StockImage.clear();
+    }
     EliminatedCount = 40;
     form.UpdateStatus();
     form.ShowVictory();

@@ -55,9 +55,14 @@ void Print(const char* key, double value)
     std::printf("%s=%.2f\n", key, value);
 }
 
-// Lets the window paint what the last change asked for; waits a little for a paint to come.
+// Lets the window paint what the last change asked for: the repaint and its flush to the
+// display are delivered at once, without a turn of the event loop; waits a little for a
+// paint that is still to come.
 void FlushPaints(const TPaintRecorder& recorder)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (!recorder.Painted().isEmpty())
+        return;
     QCoreApplication::processEvents();
     for (int i = 0; i < 20 && recorder.Painted().isEmpty(); ++i) {
         QThread::msleep(1);

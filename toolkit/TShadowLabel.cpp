@@ -63,6 +63,28 @@ void TShadowLabel::DrawCaption(QPainter& painter)
     draw(palette().color(QPalette::WindowText), QPoint());
 }
 
+void TShadowLabel::FitMask()
+{
+    const QRect area = contentsRect();
+    const int height = fontMetrics().height();
+    const QRect line(area.x(), area.y() + (area.height() - height) / 2, area.width(), height);
+    // The same margin as the letters' area: antialiasing, and the shadow's offset.
+    setMask(line.adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1) & rect());
+}
+
+void TShadowLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    FitMask();
+}
+
+void TShadowLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
+        FitMask();
+}
+
 void TShadowLabel::paintEvent(QPaintEvent* event)
 {
     LayOut();
