@@ -4,7 +4,6 @@
 #include "BenchWindow.h"
 
 #include "Cards.h"
-
 #include "GameState.h"
 #include "ShellHelpers.h"
 #include "TForm1.h"
@@ -40,6 +39,10 @@ void DealAndWin(TForm1& form)
         StockImage->Release();
         StockImage.clear();
     }
+    StockList.clear();
+    PoolList.clear();
+    WasteCount = 0;
+    HiddenCount = 0;
     EliminatedCount = 40;
     form.UpdateStatus();
     form.ShowVictory();

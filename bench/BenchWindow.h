@@ -11,6 +11,7 @@ class TForm1;
 
 int RunMainWindow(int argc, char* argv[], const std::function<void(TForm1&)>& afterShow);
 
-// Deals a game with the real "New game" handler and then wins it on the spot: the count
-// reaches 40 and the victory display starts, as when the last pair is eliminated.
+// Deals a game with the real "New game" handler and then wins it on the spot, leaving the
+// table as a won game does (every face shown once, every card gone, every pile empty): the
+// count reaches 40 and the victory display starts, as when the last pair is eliminated.
 void DealAndWin(TForm1& form);

@@ -55,12 +55,12 @@ void Print(const char* key, double value)
     std::printf("%s=%.2f\n", key, value);
 }
 
-// Lets the window paint what the last change asked for: the repaint and its flush to the
-// display are delivered at once, without a turn of the event loop; waits a little for a
-// paint that is still to come.
+// Lets the window paint what the last change asked for: what it posted (the repaint and
+// its flush to the display among it) is delivered at once, without a turn of the event loop
+// for timers or the display's events; waits a little for a paint that is still to come.
 void FlushPaints(const TPaintRecorder& recorder)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents();
     if (!recorder.Painted().isEmpty())
         return;
     QCoreApplication::processEvents();
@@ -260,7 +260,7 @@ double DrawingAloneMicroseconds(TForm1& form, int ticks, bool caption)
     screen.fill(Qt::black);
     const QSize room = form.ImageVinto->size() - form.ImageList.Size();
     for (int p = 0; p < 40; ++p)
-        form.ImageList.Picture(p); // rendered once, as the celebration does
+        form.ImageList.Picture(p); // rendered once, as the game that was won did
     const double before = ThreadCpuMicroseconds();
     for (int i = 0; i < ticks; ++i) {
         const QRect area(QPoint(RandomBelow(room.width() + 1), RandomBelow(room.height() + 1)),
@@ -313,8 +313,8 @@ double PlainSurfaceTickMicroseconds(TForm1& form, int ticks)
     });
 }
 
-// What it costs to render the card faces from their sources, once each, as the first
-// celebration (or the deals of a long session) does.
+// What it costs to render the card faces from their sources, once each, as the first game
+// of a run does when it turns each card face up.
 double RenderMillisecondsPerFace(qreal ratio)
 {
     QStringList sources;

@@ -3,8 +3,11 @@
 
 #include "TShadowLabel.h"
 
+#include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 
 TShadowLabel::TShadowLabel(const QString& caption, const QColor& shadowColour, int shadowDepth,
@@ -41,9 +44,18 @@ void TShadowLabel::LayOut()
     m_captionAt = QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2,
                           area.y() + (area.height() - height) / 2);
     m_cutToArea = line.naturalTextWidth() > area.width() || height > area.height();
-    const QRect letters = fontMetrics().boundingRect(area, int(alignment()), text());
+    // Where the letters lie: the line, and any glyph that reaches beyond it.
+    QRectF letters(QPointF(0, 0), QSizeF(line.horizontalAdvance(), height));
+    for (const QGlyphRun& run : m_caption.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i)
+            letters |= run.rawFont().pathForGlyph(glyphs[i]).boundingRect().translated(at[i]);
+    }
     // A pixel of margin all round for antialiasing, and the shadow's offset.
-    m_captionArea = letters.adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1);
+    m_captionArea = letters.translated(m_captionAt)
+                        .toAlignedRect()
+                        .adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1);
 }
 
 void TShadowLabel::DrawCaption(QPainter& painter)
@@ -61,28 +73,6 @@ void TShadowLabel::DrawCaption(QPainter& painter)
     };
     draw(m_shadowColour, QPoint(m_shadowDepth, m_shadowDepth));
     draw(palette().color(QPalette::WindowText), QPoint());
-}
-
-void TShadowLabel::FitMask()
-{
-    const QRect area = contentsRect();
-    const int height = fontMetrics().height();
-    const QRect line(area.x(), area.y() + (area.height() - height) / 2, area.width(), height);
-    // The same margin as the letters' area: antialiasing, and the shadow's offset.
-    setMask(line.adjusted(-1, -1, m_shadowDepth + 1, m_shadowDepth + 1) & rect());
-}
-
-void TShadowLabel::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    FitMask();
-}
-
-void TShadowLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ContentsRectChange)
-        FitMask();
 }
 
 void TShadowLabel::paintEvent(QPaintEvent* event)

@@ -20,14 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    // The label is masked to the band its line of letters can take, so that a change to
-    // what lies beneath it elsewhere repaints that alone, without passing through the label.
-    void FitMask();
-
     // What lies under the label (the victory celebration) repaints parts of it many times
     // a second: the caption is laid out once for its text, font and size.
     void LayOut();

@@ -278,7 +278,9 @@ protected:
 };
 
 // The caption looks as if its shadow and letters were painted straight onto whatever lies
-// beneath it, and still does after its text changes, to one wider than the label.
+// beneath it, and still does after its text changes (to one wider than the label, to letters
+// that reach above the line) or its font, and where only the strip above its line of
+// letters is repainted.
 void TestToolkit::shadowCaptionOverPicture()
 {
     TStripes window;
@@ -303,7 +305,7 @@ void TestToolkit::shadowCaptionOverPicture()
         QPainter painter(&expected);
         painter.setClipRect(caption->geometry()); // a label paints inside itself
         painter.translate(caption->pos());
-        painter.setFont(font);
+        painter.setFont(caption->font());
         painter.setPen(shadow);
         painter.drawText(caption->rect().translated(2, 2), Qt::AlignCenter, caption->text());
         painter.setPen(letters);
@@ -311,12 +313,28 @@ void TestToolkit::shadowCaptionOverPicture()
         return expected;
     };
     const QStringList texts{QStringLiteral("You win !!!"), QStringLiteral("Hai vinto!!! Wp"),
-                            QStringLiteral("A caption wider than its label")};
-    for (const QString& text : texts) {
-        caption->setText(text);
-        for (int shift : {0, 100, 200}) {
-            window.Shift = shift;
-            QCOMPARE(window.grab().toImage(), drawnStraight());
+                            QStringLiteral("A caption wider than its label"),
+                            QStringLiteral("\u01FA\u1ED6 \u00C2\u00CA gjpq")};
+    for (int pixels : {48, 60}) {
+        font.setPixelSize(pixels);
+        caption->setFont(font);
+        for (const QString& text : texts) {
+            caption->setText(text);
+            for (int shift : {0, 100, 200}) {
+                window.Shift = shift;
+                QImage shown = window.grab().toImage();
+                QCOMPARE(shown, drawnStraight());
+                // What lies beneath changes above the line alone, where accents may reach.
+                const int line = (caption->height() - caption->fontMetrics().height()) / 2 - 2;
+                const QRect strip(caption->pos(), QSize(caption->width(), line));
+                window.Shift = shift + 50;
+                QPainter painter(&shown);
+                window.render(&painter, strip.topLeft(), QRegion(strip));
+                painter.end();
+                const qreal ratio = shown.devicePixelRatio();
+                const QRect device(strip.topLeft() * ratio, strip.size() * ratio);
+                QCOMPARE(shown.copy(device), drawnStraight().copy(device));
+            }
         }
     }
 }
