@@ -110,6 +110,34 @@ env QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --toggle-collect='TFormT
         grep -m1 'QWidget::move(QPoint const&)' | awk '{gsub(",", "", $1); print $1}')"
 } >"$out/drag-instructions.txt"
 
+# The celebration's instructions per tick, the whole program over 10 s, beside the floor's:
+# callgrind counts what a program runs whatever else the machine does, where the CPU time
+# of two runs of one program can differ by half.
+celebration_instructions() { # label command...
+    local label=$1 file="$out/celebration-$1.callgrind"
+    shift
+    "${x_env[@]}" valgrind --tool=callgrind --callgrind-out-file="$file" "$@" \
+        >/dev/null 2>"$out/celebration-$label-callgrind.log" &
+    local pid=$!
+    sleep 15 # valgrind's start, and the game's deal
+    callgrind_control -z "$pid" >/dev/null
+    sleep 10
+    callgrind_control -d "$pid" >/dev/null
+    kill -TERM "$pid"
+    wait "$pid" || true
+    local total ticks
+    total=$(sed -n 's/^totals: *//p' "$file.1")
+    callgrind_annotate --tree=caller --threshold=100 "$file.1" >"$file.callers" 2>/dev/null
+    ticks=$(grep -m1 -o '< ???:QTimer::timerEvent(QTimerEvent\*) ([0-9,]*x)' "$file.callers" |
+        tr -dc '0-9')
+    echo "celebration_instructions_per_tick_$label=$((total / ticks))"
+}
+echo "== the celebration's instructions under callgrind" >&2
+{
+    celebration_instructions floor "$floor" celebrate
+    celebration_instructions game "$build/bench/bench-celebrate"
+} >"$out/celebration-instructions.txt"
+
 # ------------------------------------------------------------------- summary ---
 "$root/bench/summary.sh" "$out" | tee "$out/summary.txt"
 echo "all figures and logs: $out" >&2

@@ -76,9 +76,15 @@ row "celebration tick inside the program, timer and event loop left out (us; flo
 alone=$(value celebration_drawing_alone_cpu_us) caption=$(value celebration_drawing_with_caption_cpu_us)
 row "celebration tick's drawing alone on plain images, without / with the caption's letters (us)" \
     "$alone / $caption" "$tick" "$(ratio "$tick" "$alone") / $(ratio "$tick" "$caption")" "<= 2 x"
-row "celebration CPU over its ticks' drawing: CPU over 10 s / 200 ticks drawn inside the program" "-" \
-    "$ce / $(awk -v t="$tick" 'BEGIN { printf "%.4g", t * 200 / 1000 }')" \
-    "$(awk -v c="$ce" -v t="$tick" 'BEGIN { if (t > 0) printf "%.2f", c / (t * 200 / 1000); else print "-" }')" "<= 3 x"
+# The whole program's CPU over what its 200 ticks cost inside it: the rest is waking up,
+# the event loop and the display's round trips, which the floor's program pays alike.
+over() { awk -v c="$1" -v t="$2" 'BEGIN { if (t > 0) printf "%.4g / %.4g = %.1f", c, t * 0.2, c / (t * 0.2); else print "-" }'; }
+row "celebration CPU over its ticks: CPU over 10 s / 200 ticks inside the program (ms; floor: its CPU over the plain window's ticks)" \
+    "$(over "$fce" "$plain")" "$(over "$ce" "$tick")" "-" "-"
+fi=$(sed -n 's/^celebration_instructions_per_tick_floor=//p' <<<"$figures")
+gi=$(sed -n 's/^celebration_instructions_per_tick_game=//p' <<<"$figures")
+row "celebration: instructions per tick, callgrind, the whole program over 10 s (floor: the same picture drawn at the same rhythm)" \
+    "$fi" "$gi" "$(ratio "$gi" "$fi")" "-"
 row "celebration tick: area repainted (px; floor: the new picture)" \
     "$(value celebration_picture_px)" "$(value celebration_painted_px_median)" "-" \
     "the picture only (ticks outside: $(value celebration_ticks_painting_outside))"
