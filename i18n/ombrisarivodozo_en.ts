@@ -318,6 +318,7 @@ It comes with no warranty of any kind.</source>
     </message>
     <message>
         <source>Type a word to find</source>
+        <extracomment>the hint shown in the empty search field of the help&apos;s index; keep it short, the field is about 25 letters wide</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -320,7 +320,8 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Type a word to find</source>
-        <translation>Scrivi una parola da cercare</translation>
+        <extracomment>the hint shown in the empty search field of the help&apos;s index; keep it short, the field is about 25 letters wide</extracomment>
+        <translation>Cerca una parola</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &quot;%1&quot; could not be read, or holds no topics.&lt;/p&gt;</source>

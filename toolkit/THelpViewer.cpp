@@ -168,6 +168,8 @@ QWidget* THelpViewer::CreateIndexPage()
 {
     auto* page = new QWidget;
     IndexWord = new QLineEdit;
+    //: the hint shown in the empty search field of the help's index; keep it short, the
+    //: field is about 25 letters wide
     IndexWord->setPlaceholderText(tr("Type a word to find"));
     IndexWord->setAccessibleName(tr("Index"));
     IndexList = new THelpList;

@@ -28,9 +28,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -88,6 +90,12 @@ QString Overflow(QWidget* control)
     } else if (auto* button = qobject_cast<QToolButton*>(control)) {
         text = button->text();
         room.adjust(2, 2, -2, -2); // the button's bevel
+    } else if (auto* field = qobject_cast<QLineEdit*>(control); field && field->text().isEmpty()) {
+        // The hint an empty field shows, inside its frame and the margin it keeps by its text.
+        text = field->placeholderText();
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        room = room.marginsRemoved(field->textMargins())
+                   .adjusted(frame + 2, frame, -frame - 2, -frame);
     }
     if (text.isEmpty() || text.contains(QLatin1Char('<')))
         return {};
@@ -104,7 +112,7 @@ QString Overflow(QWidget* control)
         .arg(room.height());
 }
 
-// Every label and button of a window whose text does not fit.
+// Every label, button and field's hint of a window whose text does not fit.
 QStringList Overflows(QWidget* window)
 {
     QStringList found;
@@ -287,6 +295,10 @@ void TestItalian::help()
     QCOMPARE(viewer->Tabs->tabText(0), QStringLiteral("Sommario"));
     QCOMPARE(viewer->Tabs->tabText(1), QStringLiteral("Indice"));
     QVERIFY(viewer->Browser->toPlainText().contains(QStringLiteral("solitario a piramide")));
+    viewer->Tabs->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QStringList overflows = Overflows(viewer);
+    QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QStringLiteral("; "))));
     viewer->close();
     QTRY_VERIFY(!THelpViewer::Instance());
 }
