@@ -201,8 +201,10 @@ void TFormAbout::LabelHomepage2Click(QObject*)
 // The mail link goes to the desktop as it is, subject and all, with nothing percent-encoded.
 void TFormAbout::LabelEmailClick(QObject*)
 {
+    //: the subject of the mail to the program's maker; %1 is the program's title. Keep it
+    //: free of "&", "#" and "?": it goes into the mail link as it is
+    const QString subject = tr("Email inviata da %1").arg(ApplicationTitle());
     const QString mail = QStringLiteral("mailto:") + EmailAddress + QStringLiteral("?subject=") +
-                         QStringLiteral("Email inviata da ") + ApplicationTitle() +
-                         QStringLiteral("&Body=");
+                         subject + QStringLiteral("&Body=");
     OpenDocument(mail);
 }

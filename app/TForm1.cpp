@@ -74,6 +74,7 @@ void TForm1::CreateMenu()
     File1 = menuBar()->addMenu(tr("File"));
     Nuovapartita1 = AddItem(File1, tr("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
     N1 = File1->addSeparator();
+    //: the menu item that quits the program
     Esci1 = AddItem(File1, tr("Close"), QKeySequence(), &TForm1::Esci1Click);
     Statistiche1 = menuBar()->addMenu(tr("Statistics"));
     Visualizzastatistiche1 = AddItem(Statistiche1, tr("Show statistics"), Qt::Key_F3,
@@ -82,6 +83,7 @@ void TForm1::CreateMenu()
         AddItem(Statistiche1, tr("Reset statistics"), Qt::Key_F4, &TForm1::Azzerastatistiche1Click);
     //: the help menu, a question mark in every language that has one
     N2 = menuBar()->addMenu(tr("?"));
+    //: the menu item that opens the help window; the same word as that window's name
     Help1 = AddItem(N2, tr("Help"), Qt::Key_F1, &TForm1::Help1Click);
     N3 = N2->addSeparator();
     About1 = AddItem(N2, tr("About"), QKeySequence(), &TForm1::About1Click);

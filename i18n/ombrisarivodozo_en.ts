@@ -44,19 +44,164 @@
 <context>
     <name>CardNameInText</name>
     <message>
-        <source>Ace</source>
+        <source>Ace of coins</source>
+        <extracomment>a card inside a sentence, as in &quot;Turned %1&quot;; give it the article and the form that the sentence needs, in lower case unless the language capitalises it there</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fante</source>
+        <source>2 of coins</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cavallo</source>
+        <source>3 of coins</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Re</source>
+        <source>4 of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fante of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavallo of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re of coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fante of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavallo of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re of swords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fante of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavallo of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re of cups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fante of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cavallo of clubs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re of clubs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -123,6 +268,21 @@
     </message>
 </context>
 <context>
+    <name>StatsFile</name>
+    <message>
+        <source>%1</source>
+        <comment>reading</comment>
+        <extracomment>the error box at start when the statistics could not be read; %1 is the system&apos;s reason, as in &quot;Read beyond end of file&quot;. A language may say what failed and name the file, statistiche.dat, whose name is the same in every language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>writing</comment>
+        <extracomment>the error box when the statistics could not be saved; %1 is the system&apos;s reason, as in &quot;Disk full&quot;. A language may say what failed and name the file, statistiche.dat</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source> Eliminated: %1</source>
@@ -131,6 +291,7 @@
     </message>
     <message>
         <source> Remains: %1</source>
+        <extracomment>the face-down cards on the table: the pyramid&apos;s cards not yet turned and the stock&apos;s cards, 33 after the deal; not the cards left in play</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -159,6 +320,7 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>the menu item that quits the program</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -180,6 +342,7 @@
     </message>
     <message>
         <source>Help</source>
+        <extracomment>the menu item that opens the help window; the same word as that window&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -227,6 +390,11 @@ It comes with no warranty of any kind.</source>
     </message>
     <message>
         <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email inviata da %1</source>
+        <extracomment>the subject of the mail to the program&apos;s maker; %1 is the program&apos;s title. Keep it free of &quot;&amp;&quot;, &quot;#&quot; and &quot;?&quot;: it goes into the mail link as it is</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -306,6 +474,7 @@ It comes with no warranty of any kind.</source>
     </message>
     <message>
         <source>Help</source>
+        <extracomment>the help window&apos;s name while its file gives none; the same word as the menu item &quot;Help&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -376,7 +545,7 @@ It comes with no warranty of any kind.</source>
     </message>
     <message>
         <source>%1 picked up</source>
-        <extracomment>a card picked up by Space, to be put on its partner</extracomment>
+        <extracomment>a card picked up by Space, to be put on its partner; %1 is the card inside a sentence</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -390,7 +559,7 @@ It comes with no warranty of any kind.</source>
     </message>
     <message>
         <source>%1 does not go alone</source>
-        <extracomment>Enter on a card that is not a Re: only a Re is taken away alone</extracomment>
+        <extracomment>Enter on a card that is not a Re: only a Re is eliminated alone; %1 is the card inside a sentence</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

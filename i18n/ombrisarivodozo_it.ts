@@ -44,20 +44,165 @@
 <context>
     <name>CardNameInText</name>
     <message>
-        <source>Ace</source>
-        <translation>asso</translation>
+        <source>Ace of coins</source>
+        <extracomment>a card inside a sentence, as in &quot;Turned %1&quot;; give it the article and the form that the sentence needs, in lower case unless the language capitalises it there</extracomment>
+        <translation>l&apos;asso di denari</translation>
     </message>
     <message>
-        <source>Fante</source>
-        <translation>fante</translation>
+        <source>2 of coins</source>
+        <translation>il 2 di denari</translation>
     </message>
     <message>
-        <source>Cavallo</source>
-        <translation>cavallo</translation>
+        <source>3 of coins</source>
+        <translation>il 3 di denari</translation>
     </message>
     <message>
-        <source>Re</source>
-        <translation>re</translation>
+        <source>4 of coins</source>
+        <translation>il 4 di denari</translation>
+    </message>
+    <message>
+        <source>5 of coins</source>
+        <translation>il 5 di denari</translation>
+    </message>
+    <message>
+        <source>6 of coins</source>
+        <translation>il 6 di denari</translation>
+    </message>
+    <message>
+        <source>7 of coins</source>
+        <translation>il 7 di denari</translation>
+    </message>
+    <message>
+        <source>Fante of coins</source>
+        <translation>il fante di denari</translation>
+    </message>
+    <message>
+        <source>Cavallo of coins</source>
+        <translation>il cavallo di denari</translation>
+    </message>
+    <message>
+        <source>Re of coins</source>
+        <translation>il re di denari</translation>
+    </message>
+    <message>
+        <source>Ace of swords</source>
+        <translation>l&apos;asso di spade</translation>
+    </message>
+    <message>
+        <source>2 of swords</source>
+        <translation>il 2 di spade</translation>
+    </message>
+    <message>
+        <source>3 of swords</source>
+        <translation>il 3 di spade</translation>
+    </message>
+    <message>
+        <source>4 of swords</source>
+        <translation>il 4 di spade</translation>
+    </message>
+    <message>
+        <source>5 of swords</source>
+        <translation>il 5 di spade</translation>
+    </message>
+    <message>
+        <source>6 of swords</source>
+        <translation>il 6 di spade</translation>
+    </message>
+    <message>
+        <source>7 of swords</source>
+        <translation>il 7 di spade</translation>
+    </message>
+    <message>
+        <source>Fante of swords</source>
+        <translation>il fante di spade</translation>
+    </message>
+    <message>
+        <source>Cavallo of swords</source>
+        <translation>il cavallo di spade</translation>
+    </message>
+    <message>
+        <source>Re of swords</source>
+        <translation>il re di spade</translation>
+    </message>
+    <message>
+        <source>Ace of cups</source>
+        <translation>l&apos;asso di coppe</translation>
+    </message>
+    <message>
+        <source>2 of cups</source>
+        <translation>il 2 di coppe</translation>
+    </message>
+    <message>
+        <source>3 of cups</source>
+        <translation>il 3 di coppe</translation>
+    </message>
+    <message>
+        <source>4 of cups</source>
+        <translation>il 4 di coppe</translation>
+    </message>
+    <message>
+        <source>5 of cups</source>
+        <translation>il 5 di coppe</translation>
+    </message>
+    <message>
+        <source>6 of cups</source>
+        <translation>il 6 di coppe</translation>
+    </message>
+    <message>
+        <source>7 of cups</source>
+        <translation>il 7 di coppe</translation>
+    </message>
+    <message>
+        <source>Fante of cups</source>
+        <translation>il fante di coppe</translation>
+    </message>
+    <message>
+        <source>Cavallo of cups</source>
+        <translation>il cavallo di coppe</translation>
+    </message>
+    <message>
+        <source>Re of cups</source>
+        <translation>il re di coppe</translation>
+    </message>
+    <message>
+        <source>Ace of clubs</source>
+        <translation>l&apos;asso di bastoni</translation>
+    </message>
+    <message>
+        <source>2 of clubs</source>
+        <translation>il 2 di bastoni</translation>
+    </message>
+    <message>
+        <source>3 of clubs</source>
+        <translation>il 3 di bastoni</translation>
+    </message>
+    <message>
+        <source>4 of clubs</source>
+        <translation>il 4 di bastoni</translation>
+    </message>
+    <message>
+        <source>5 of clubs</source>
+        <translation>il 5 di bastoni</translation>
+    </message>
+    <message>
+        <source>6 of clubs</source>
+        <translation>il 6 di bastoni</translation>
+    </message>
+    <message>
+        <source>7 of clubs</source>
+        <translation>il 7 di bastoni</translation>
+    </message>
+    <message>
+        <source>Fante of clubs</source>
+        <translation>il fante di bastoni</translation>
+    </message>
+    <message>
+        <source>Cavallo of clubs</source>
+        <translation>il cavallo di bastoni</translation>
+    </message>
+    <message>
+        <source>Re of clubs</source>
+        <translation>il re di bastoni</translation>
     </message>
 </context>
 <context>
@@ -82,7 +227,7 @@
     <message>
         <source>, picked up</source>
         <extracomment>after a card&apos;s name: the card picked up by Space, to be put on its partner</extracomment>
-        <translation>, preso</translation>
+        <translation>, in mano</translation>
     </message>
     <message>
         <source>Top of waste: %1</source>
@@ -91,7 +236,7 @@
     <message>
         <source>Top of waste: %1, on %2</source>
         <extracomment>the top card of the waste, then the card right beneath it</extracomment>
-        <translation>In cima allo scarto: %1, sotto: %2</translation>
+        <translation>In cima allo scarto: %1, sopra %2</translation>
     </message>
     <message numerus="yes">
         <source>Stock, %n card(s)</source>
@@ -106,20 +251,35 @@
     <name>IoError</name>
     <message>
         <source>Read beyond end of file</source>
-        <translation>Lettura oltre la fine del file</translation>
+        <translation>lettura oltre la fine del file</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation>Disco pieno</translation>
+        <translation>disco pieno</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation>Accesso al file negato</translation>
+        <translation>accesso al file negato</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s number for the error</extracomment>
-        <translation>Errore di I/O %1</translation>
+        <translation>errore di I/O %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatsFile</name>
+    <message>
+        <source>%1</source>
+        <comment>reading</comment>
+        <extracomment>the error box at start when the statistics could not be read; %1 is the system&apos;s reason, as in &quot;Read beyond end of file&quot;. A language may say what failed and name the file, statistiche.dat, whose name is the same in every language</extracomment>
+        <translation>Le statistiche non si possono leggere da statistiche.dat: %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>writing</comment>
+        <extracomment>the error box when the statistics could not be saved; %1 is the system&apos;s reason, as in &quot;Disk full&quot;. A language may say what failed and name the file, statistiche.dat</extracomment>
+        <translation>Le statistiche non si possono salvare in statistiche.dat: %1</translation>
     </message>
 </context>
 <context>
@@ -131,7 +291,8 @@
     </message>
     <message>
         <source> Remains: %1</source>
-        <translation> Rimaste: %1</translation>
+        <extracomment>the face-down cards on the table: the pyramid&apos;s cards not yet turned and the stock&apos;s cards, 33 after the deal; not the cards left in play</extracomment>
+        <translation> Coperte: %1</translation>
     </message>
     <message>
         <source> In pack: %1</source>
@@ -159,7 +320,8 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <extracomment>the menu item that quits the program</extracomment>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -180,7 +342,8 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <extracomment>the menu item that opens the help window; the same word as that window&apos;s name</extracomment>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>About</source>
@@ -231,6 +394,11 @@ Non è accompagnato da alcuna garanzia.</translation>
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
+    <message>
+        <source>Email inviata da %1</source>
+        <extracomment>the subject of the mail to the program&apos;s maker; %1 is the program&apos;s title. Keep it free of &quot;&amp;&quot;, &quot;#&quot; and &quot;?&quot;: it goes into the mail link as it is</extracomment>
+        <translation>Email inviata da %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormStatistiche</name>
@@ -276,7 +444,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation>nessuna</translation>
+        <translation>nessuna volta</translation>
     </message>
     <message>
         <source>Games won: %1, games lost: %2</source>
@@ -308,7 +476,8 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <extracomment>the help window&apos;s name while its file gives none; the same word as the menu item &quot;Help&quot;</extracomment>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -368,8 +537,8 @@ Non è accompagnato da alcuna garanzia.</translation>
         <source>, uncovered %1</source>
         <extracomment>the face-down cards a move freed, by their places (the count picks the form)</extracomment>
         <translation>
-            <numerusform>, libera: %1</numerusform>
-            <numerusform>, libere: %1</numerusform>
+            <numerusform>, ora si può scoprire: %1</numerusform>
+            <numerusform>, ora si possono scoprire: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -378,22 +547,22 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>%1 picked up</source>
-        <extracomment>a card picked up by Space, to be put on its partner</extracomment>
-        <translation>%1 preso</translation>
+        <extracomment>a card picked up by Space, to be put on its partner; %1 is the card inside a sentence</extracomment>
+        <translation>Preso %1</translation>
     </message>
     <message>
         <source>%1 put down</source>
-        <translation>%1 posato</translation>
+        <translation>Posato %1</translation>
     </message>
     <message>
         <source>Not a pair: %1</source>
         <extracomment>%1 is the news of the card put down, as in &quot;7 of swords put down&quot;</extracomment>
-        <translation>Non fa coppia: %1</translation>
+        <translation>%1: non fa coppia</translation>
     </message>
     <message>
         <source>%1 does not go alone</source>
-        <extracomment>Enter on a card that is not a Re: only a Re is taken away alone</extracomment>
-        <translation>%1 non va via da solo</translation>
+        <extracomment>Enter on a card that is not a Re: only a Re is eliminated alone; %1 is the card inside a sentence</extracomment>
+        <translation>Da solo si elimina solo un re, non %1</translation>
     </message>
     <message>
         <source>Space picks up face-up cards only</source>

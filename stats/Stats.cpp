@@ -6,6 +6,8 @@
 #include "IoError.h"
 #include "StatsFile.h"
 
+#include <QCoreApplication>
+
 TStats Stats{};
 
 namespace {
@@ -28,6 +30,23 @@ TStats Merged(const TStats& current, const TStats& record)
                                               static_cast<std::uint32_t>(record[i]) -
                                               static_cast<std::uint32_t>(LoadedStats[i]));
     return merged;
+}
+
+// The system's reason for a failed read or write of the record, in a sentence that names the
+// record wherever the language says so; English gives the reason alone.
+QString ReadFailure(const QString& reason)
+{
+    //: the error box at start when the statistics could not be read; %1 is the system's
+    //: reason, as in "Read beyond end of file". A language may say what failed and name the
+    //: file, statistiche.dat, whose name is the same in every language
+    return QCoreApplication::translate("StatsFile", "%1", "reading").arg(reason);
+}
+
+QString WriteFailure(const QString& reason)
+{
+    //: the error box when the statistics could not be saved; %1 is the system's reason, as in
+    //: "Disk full". A language may say what failed and name the file, statistiche.dat
+    return QCoreApplication::translate("StatsFile", "%1", "writing").arg(reason);
 }
 
 // The record to write over the file as it is now; a file that cannot be read is replaced
@@ -127,9 +146,9 @@ void LoadStats(const QString& startDir)
         return;
     Stats = LoadedStats = StatsFromBytes(read.Bytes);
     if (read.Error != 0)
-        ShowIoError(IoErrorText(read.Error));
+        ShowIoError(ReadFailure(IoErrorText(read.Error)));
     else if (read.Bytes.size() < StatsFileSize)
-        ShowIoError(ReadBeyondEndText());
+        ShowIoError(ReadFailure(ReadBeyondEndText()));
 }
 
 TSaveResult SaveStats(const QString& startDir, TStats& record)
@@ -147,12 +166,12 @@ TSaveResult SaveStats(const QString& startDir, TStats& record)
         record = LoadedStats = written;
         return {};
     case TReplaceResult::WriteFailed:
-        return {IoErrorText(write.Error), true};
+        return {WriteFailure(IoErrorText(write.Error)), true};
     case TReplaceResult::NotCreated:
     case TReplaceResult::NameTaken:
         break;
     }
-    return {IoErrorText(write.Error), false};
+    return {WriteFailure(IoErrorText(write.Error)), false};
 }
 
 TSaveResult SaveStatsKeepingGame(const QString& startDir, bool noGame, bool won,

@@ -174,7 +174,8 @@ void TFormStatistiche::FormCreate()
         eliminated->setData(Qt::AccessibleTextRole, eliminated->text() + QLatin1Char(','));
         //: a row's count as a listener hears it, "1 time", "3 times"
         times->setData(Qt::AccessibleTextRole, games > 0 ? tr("%n time(s)", nullptr, games)
-                                                         //: a row's count of 0 for a listener
+                                                         //: a row's count of 0 for a listener,
+                                                         //: in place of "1 time", "3 times"
                                                          : tr("none"));
         StringGrid->setItem(r, 0, eliminated);
         StringGrid->setItem(r, 1, times);

@@ -20,8 +20,7 @@ QString FaceTagOf(int n)
 
 namespace {
 
-// A value's name at the start of a label and in running text, which may differ in a language's
-// capitals. The values 2 to 7 are named by their numbers.
+// A value's name at the start of a label. The values 2 to 7 are named by their numbers.
 QString ValueName(int value)
 {
     switch (value) {
@@ -33,21 +32,6 @@ QString ValueName(int value)
         return QCoreApplication::translate("CardName", "Cavallo");
     case 10:
         return QCoreApplication::translate("CardName", "Re");
-    }
-    return QString::number(value);
-}
-
-QString ValueNameInText(int value)
-{
-    switch (value) {
-    case 1:
-        return QCoreApplication::translate("CardNameInText", "Ace");
-    case 8:
-        return QCoreApplication::translate("CardNameInText", "Fante");
-    case 9:
-        return QCoreApplication::translate("CardNameInText", "Cavallo");
-    case 10:
-        return QCoreApplication::translate("CardNameInText", "Re");
     }
     return QString::number(value);
 }
@@ -71,6 +55,53 @@ QString NameOf(const QString& value, int n)
     return QCoreApplication::translate("CardName", "%1 of %2").arg(value, SuitName(CardSuit(n)));
 }
 
+// Every card's name inside a sentence, whole, in card order: a language may give each its
+// article and its own form, as in "Turned %1" or "Eliminated %1 and %2".
+constexpr const char* NamesInText[CardCount] = {
+    //: a card inside a sentence, as in "Turned %1"; give it the article and the form that the
+    //: sentence needs, in lower case unless the language capitalises it there
+    QT_TRANSLATE_NOOP("CardNameInText", "Ace of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "2 of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "3 of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "4 of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "5 of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "6 of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "7 of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Fante of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Cavallo of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Re of coins"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Ace of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "2 of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "3 of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "4 of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "5 of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "6 of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "7 of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Fante of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Cavallo of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Re of swords"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Ace of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "2 of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "3 of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "4 of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "5 of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "6 of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "7 of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Fante of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Cavallo of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Re of cups"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Ace of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "2 of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "3 of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "4 of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "5 of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "6 of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "7 of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Fante of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Cavallo of clubs"),
+    QT_TRANSLATE_NOOP("CardNameInText", "Re of clubs"),
+};
+
 } // namespace
 
 QString CardAccessibleName(int n)
@@ -80,7 +111,7 @@ QString CardAccessibleName(int n)
 
 QString CardNameInText(int n)
 {
-    return NameOf(ValueNameInText(CardValue(n)), n);
+    return QCoreApplication::translate("CardNameInText", NamesInText[n - 1]);
 }
 
 QString PyramidName(int row, int column)

@@ -43,7 +43,7 @@ bool InDropWindow(QPoint card, QPoint target);
 
 QString FaceTagOf(int n);          // "01" to "40"
 QString CardAccessibleName(int n); // "7 of swords", "Re of coins": at the start of a label
-QString CardNameInText(int n);     // the same inside a sentence, "Turned Re of coins"
+QString CardNameInText(int n);     // the same inside a sentence: "Turned Re of coins"
 
 inline const QString FaceDownTag = QStringLiteral("retro");
 inline const QString StockTag = QStringLiteral("mazzo");

@@ -24,6 +24,8 @@ inline QString EliminatedText(int n)
 }
 inline QString RemainsText(int n)
 {
+    //: the face-down cards on the table: the pyramid's cards not yet turned and the stock's
+    //: cards, 33 after the deal; not the cards left in play
     return QCoreApplication::translate("StatusBar", " Remains: %1").arg(n);
 }
 inline QString InPackText(int n)

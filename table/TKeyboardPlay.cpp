@@ -154,7 +154,7 @@ bool TKeyboardPlay::KeyPress(QKeyEvent* key)
         return true;
     }
     TImage::ShowFocusRings();
-    // Like the mouse, keys wait for the deal, a slide-back and a drag.
+    // Like the mouse, keys do nothing during a deal, a slide-back and a drag: they are not kept.
     if (m_table->InputWaits())
         return true;
     Refocus(); // a key that comes before the focus found its new place starts from there

@@ -102,13 +102,13 @@ QString TNarrator::MoveNews(const TMove& move)
 
 QString TNarrator::PickedUp(int card)
 {
-    //: a card picked up by Space, to be put on its partner
-    return tr("%1 picked up").arg(CardAccessibleName(card));
+    //: a card picked up by Space, to be put on its partner; %1 is the card inside a sentence
+    return tr("%1 picked up").arg(CardNameInText(card));
 }
 
 QString TNarrator::PutDown(int card)
 {
-    return tr("%1 put down").arg(CardAccessibleName(card));
+    return tr("%1 put down").arg(CardNameInText(card));
 }
 
 QString TNarrator::NotAPair(int card)
@@ -119,8 +119,9 @@ QString TNarrator::NotAPair(int card)
 
 QString TNarrator::DoesNotGoAlone(int card)
 {
-    //: Enter on a card that is not a Re: only a Re is taken away alone
-    return tr("%1 does not go alone").arg(CardAccessibleName(card));
+    //: Enter on a card that is not a Re: only a Re is eliminated alone; %1 is the card inside
+    //: a sentence
+    return tr("%1 does not go alone").arg(CardNameInText(card));
 }
 
 QString TNarrator::FaceUpOnly()

@@ -123,6 +123,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
+    //: the help window's name while its file gives none; the same word as the menu item "Help"
     setWindowTitle(tr("Help"));
     Tabs = new QTabWidget;
     Contents = new THelpList;

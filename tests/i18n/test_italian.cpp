@@ -27,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -162,12 +164,12 @@ void TestItalian::mainWindow()
     TForm1& form = game.Form();
     QCOMPARE(form.windowTitle(), QStringLiteral("Ombrisa Rivodozo"));
     QCOMPARE(MenuTexts(form.menuBar()),
-             (QStringList{"Partita", "Nuova partita", "Chiudi", "Statistiche", "Mostra statistiche",
-                          "Azzera statistiche", "?", "Aiuto", "Informazioni"}));
+             (QStringList{"Partita", "Nuova partita", "Esci", "Statistiche", "Mostra statistiche",
+                          "Azzera statistiche", "?", "Guida", "Informazioni"}));
     QCOMPARE(form.Narrator->News(), QString());
     game.Deal(1);
     QCOMPARE(game.Panel(0), QStringLiteral(" Eliminate: 0"));
-    QCOMPARE(game.Panel(1), QStringLiteral(" Rimaste: 33"));
+    QCOMPARE(game.Panel(1), QStringLiteral(" Coperte: 33"));
     QCOMPARE(game.Panel(2), QStringLiteral(" Nel mazzo: 12"));
     QCOMPARE(game.Panel(3), QStringLiteral(" Giri: 0"));
     QVERIFY2(game.Panel(4).startsWith(QStringLiteral(" Tempo: ")), qPrintable(game.Panel(4)));
@@ -192,18 +194,20 @@ void TestItalian::cardNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("inText");
     QTest::newRow("asso") << 1 << "Asso di denari"
-                          << "asso di denari";
+                          << "l'asso di denari";
+    QTest::newRow("due") << 2 << "2 di denari"
+                         << "il 2 di denari";
     QTest::newRow("sette") << 17 << "7 di spade"
-                           << "7 di spade";
+                           << "il 7 di spade";
     QTest::newRow("fante") << 18 << "Fante di spade"
-                           << "fante di spade";
+                           << "il fante di spade";
     QTest::newRow("cavallo") << 29 << "Cavallo di coppe"
-                             << "cavallo di coppe";
+                             << "il cavallo di coppe";
     QTest::newRow("re") << 40 << "Re di bastoni"
-                        << "re di bastoni";
+                        << "il re di bastoni";
 }
 
-// A card begins a label with a capital and is written in lower case inside a sentence.
+// A card begins a label with a capital and no article; inside a sentence it has its article.
 void TestItalian::cardNames()
 {
     QFETCH(int, card);
@@ -211,9 +215,12 @@ void TestItalian::cardNames()
     QFETCH(QString, inText);
     QCOMPARE(CardAccessibleName(card), name);
     QCOMPARE(CardNameInText(card), inText);
-    QCOMPARE(TNarrator::PickedUp(card), name + QStringLiteral(" preso"));
+    QCOMPARE(TNarrator::PickedUp(card), QStringLiteral("Preso ") + inText);
     QCOMPARE(TNarrator::MoveNews({.Kind = TMoveKind::CardTurned, .Card = card}),
              QStringLiteral("Scoperto ") + inText);
+    QCOMPARE(
+        TNarrator::MoveNews({.Kind = TMoveKind::Eliminated, .Gone = {card}, .EliminatedSoFar = 1}),
+        QStringLiteral("Eliminato %1, 1 su 40").arg(inText));
 }
 
 void TestItalian::statisticsWindow()
@@ -231,7 +238,7 @@ void TestItalian::statisticsWindow()
                   QCOMPARE(window->StringGrid->item(39, 0)->text(), QStringLiteral("1 eliminata"));
                   QCOMPARE(window->StringGrid->item(39, 1)->text(), QStringLiteral("-"));
                   QCOMPARE(window->StringGrid->item(39, 1)->data(Qt::AccessibleTextRole).toString(),
-                           QStringLiteral("nessuna"));
+                           QStringLiteral("nessuna volta"));
                   QCOMPARE(window->accessibleDescription(),
                            QStringLiteral("Vittorie: 0, sconfitte: 0"));
                   // The widest counts a row may show, in the real grid.
@@ -303,19 +310,38 @@ void TestItalian::help()
     QTRY_VERIFY(!THelpViewer::Instance());
 }
 
+// The system's reasons end a sentence that says what failed and names the record.
 void TestItalian::errorTexts()
 {
     const QMap<QString, QString> italian = {
-        {QStringLiteral("Disk full"), QStringLiteral("Disco pieno")},
-        {QStringLiteral("File access denied"), QStringLiteral("Accesso al file negato")},
-        {QStringLiteral("I/O error "), QStringLiteral("Errore di I/O ")}};
+        {QStringLiteral("Disk full"), QStringLiteral("disco pieno")},
+        {QStringLiteral("File access denied"), QStringLiteral("accesso al file negato")},
+        {QStringLiteral("I/O error "), QStringLiteral("errore di I/O ")}};
     for (const TSystemError& error : SystemErrors()) {
         QString expected = error.Text;
         for (auto it = italian.begin(); it != italian.end(); ++it)
             expected.replace(it.key(), it.value());
         QCOMPARE(IoErrorText(error.Code), expected);
     }
-    QCOMPARE(ReadBeyondEndText(), QStringLiteral("Lettura oltre la fine del file"));
+    QStringList shown;
+    Seams::ErrorBox = [&shown](const QString& text) { shown << text; };
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A record cut short at start, then a save into a folder that is gone.
+    QFile record(StatsPath(folder.path()));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    QCOMPARE(record.write(QByteArray(100, '\0')), 100);
+    record.close();
+    LoadStats(folder.path());
+    const QString gone = folder.path() + QStringLiteral("/gone");
+    const TSaveResult saved = SaveStats(gone);
+    Seams::RestoreDefaults();
+    QCOMPARE(shown,
+             QStringList{QStringLiteral("Le statistiche non si possono leggere da "
+                                        "statistiche.dat: lettura oltre la fine del file.")});
+    QVERIFY2(saved.Error.startsWith(
+                 QStringLiteral("Le statistiche non si possono salvare in statistiche.dat: ")),
+             qPrintable(saved.Error));
 }
 
 void TestItalian::recordKeepsItsName()

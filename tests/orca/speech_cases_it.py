@@ -8,7 +8,7 @@ Italian voice and its own words (roles, key names) in Italian.
 The rows have the form of speech_cases.py's, whose Then, Once, START and ANY they use;
 news("NAME") is the news of that name as docs/news_it.tsv words it. The deal is the first of
 speech_cases.py's (SEED 1): row 7 begins with 2 di coppe and Cavallo di spade, and the first
-card drawn is the asso di spade."""
+card drawn is l'asso di spade."""
 
 import importlib.util
 import re
@@ -38,20 +38,20 @@ BACK = r"Ombrisa Rivodozo.* \| Mazzo, 1\d carte"
 CASES = [
     (START, r"Ombrisa Rivodozo.* \| " + news("no-game")),
     ("F2", Then(news("dealt"), r"Mazzo, 12 carte")),
-    ("Return", r"In cima allo scarto: asso di spade"),
+    ("Return", r"In cima allo scarto: l'asso di spade"),
     ("Tab", r"2 di coppe, riga 7, carta 1"),
     ("Right", r"Cavallo di spade, riga 7, carta 2"),
-    ("space", r"Cavallo di spade preso"),
-    ("Left space", r"Non fa coppia: Cavallo di spade posato"),
-    ("Right space", r"Cavallo di spade preso"),
-    ("shift+Tab shift+Tab", r"In cima allo scarto: asso di spade"),
-    ("space", Then(r"Eliminati cavallo di spade e asso di spade, 2 su 40", r"Mazzo, 11 carte")),
-    ("c", r"Eliminate: 2, Rimaste: \d+, Nel mazzo: 11, Giri: 0, Tempo: "),
+    ("space", r"Preso il cavallo di spade"),
+    ("Left space", r"Posato il cavallo di spade: non fa coppia"),
+    ("Right space", r"Preso il cavallo di spade"),
+    ("shift+Tab shift+Tab", r"In cima allo scarto: l'asso di spade"),
+    ("space", Then(r"Eliminati il cavallo di spade e l'asso di spade, 2 su 40", r"Mazzo, 11 carte")),
+    ("c", r"Eliminate: 2, Coperte: \d+, Nel mazzo: 11, Giri: 0, Tempo: "),
     # The statistics window, with its record and its first row, in Italian.
-    ("F3", r"Statistiche.*Vittorie: 0, sconfitte: 0.*40 eliminate, \| nessuna"),
+    ("F3", r"Statistiche.*Vittorie: 0, sconfitte: 0.*40 eliminate, \| nessuna volta"),
     ("Escape", BACK),
     # The mouse's moves are heard in the same words as the keys'.
-    ("mouse click ^Mazzo", r"In cima allo scarto: 5 di spade"),
+    ("mouse click ^Mazzo", r"In cima allo scarto: il 5 di spade"),
     # A reset, answered Sì (the default button), with Qt's own button in Italian.
     ("F4", r"Conferma.*S[iì]"),
     ("Return", news("statistics-reset")),

@@ -129,8 +129,8 @@ private slots:
     void arrowsMoveToNeighbours();
     void keys_data();
     void keys();
-    void keysWaitForDealAndSlide_data();
-    void keysWaitForDealAndSlide();
+    void keysIgnoredDuringDealAndSlide_data();
+    void keysIgnoredDuringDealAndSlide();
     void focusFollowsAGoneCard_data();
     void focusFollowsAGoneCard();
     void focusNamesThePlace();
@@ -427,16 +427,16 @@ void TestKeyboard::keys()
     QCOMPARE(game.Panel(0), QStringLiteral(" Eliminated: %1").arg(EliminatedCount));
 }
 
-void TestKeyboard::keysWaitForDealAndSlide_data()
+void TestKeyboard::keysIgnoredDuringDealAndSlide_data()
 {
     QTest::addColumn<bool>("duringDeal");
     QTest::newRow("during a deal") << true;
     QTest::newRow("during a slide-back") << false;
 }
 
-// Like the mouse, keys wait: nothing is focused, drawn or picked while a deal or a slide
-// pauses.
-void TestKeyboard::keysWaitForDealAndSlide()
+// Like the mouse's, the keys' moves are ignored while a deal or a slide pauses, not kept for
+// later: nothing is focused, drawn or picked, then or after.
+void TestKeyboard::keysIgnoredDuringDealAndSlide()
 {
     QFETCH(bool, duringDeal);
     TGameDriver game;
