@@ -185,24 +185,20 @@ run_from_zip() {
     echo "  played; 172-byte record in the folder it started in; screenshot $build/windows-zip.png"
 }
 
-run_installed() {
-    local prefix="$build/wine-installed" user programs data entry window
-    echo "The game installed, started from its Start menu entry, then uninstalled"
-    new_prefix "$prefix"
-    WINEPREFIX="$prefix" wine "$build/$package-setup.exe" /S
+# Installs silently, in the language that Windows shows its texts in (Wine takes it from LANG),
+# and checks that the Start menu entry is there with its description in that language.
+install() {
+    local language="$1" description="$2"
+    WINEPREFIX="$prefix" LANG="$language" wine "$build/$package-setup.exe" /S
     WINEPREFIX="$prefix" wineserver -w
-    user="$prefix/drive_c/users/$(id -un)"
-    programs="$user/AppData/Local/Programs/Ombrisa Rivodozo"
-    data="$user/AppData/Roaming/Ombrisa Rivodozo"
-    entry="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ombrisa Rivodozo.lnk"
     [ -f "$programs/ombrisarivodozo.exe" ] || { echo "not installed" >&2 && return 1; }
     [ -d "$data" ] || { echo "no data folder $data" >&2 && return 1; }
     [ -f "$entry" ] || { echo "no Start menu entry $entry" >&2 && return 1; }
-    WINEPREFIX="$prefix" wine start /unix "$entry"
-    window="$(game_window)"
-    play_a_little "$window" "$build/windows-installed.png"
-    record_written "$data/statistiche.dat"
-    WINEPREFIX="$prefix" wineserver -w
+    strings -el "$entry" | grep -qx "$description" ||
+        { echo "the entry's description under $language is not \"$description\"" >&2 && return 1; }
+}
+
+uninstall() {
     WINEPREFIX="$prefix" wine "$programs/Uninstall.exe" /S
     WINEPREFIX="$prefix" wineserver -w
     for _ in $(seq 50); do
@@ -212,8 +208,27 @@ run_installed() {
     [ ! -e "$programs" ] || { echo "uninstall left $programs" >&2 && return 1; }
     [ ! -e "$entry" ] || { echo "uninstall left the Start menu entry" >&2 && return 1; }
     [ -f "$data/statistiche.dat" ] || { echo "uninstall took the statistics" >&2 && return 1; }
+}
+
+run_installed() {
+    local prefix="$build/wine-installed" user programs data entry window
+    echo "The game installed, started from its Start menu entry, then uninstalled; then the same in Italian"
+    new_prefix "$prefix"
+    user="$prefix/drive_c/users/$(id -un)"
+    programs="$user/AppData/Local/Programs/Ombrisa Rivodozo"
+    data="$user/AppData/Roaming/Ombrisa Rivodozo"
+    entry="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ombrisa Rivodozo.lnk"
+    install en_US.UTF-8 "A pyramid patience" || return 1
+    WINEPREFIX="$prefix" wine start /unix "$entry"
+    window="$(game_window)"
+    play_a_little "$window" "$build/windows-installed.png"
+    record_written "$data/statistiche.dat"
+    WINEPREFIX="$prefix" wineserver -w
+    uninstall || return 1
+    install it_IT.UTF-8 "Un solitario a piramide" || return 1
+    uninstall || return 1
     echo "  installed, played, 172-byte record in $data; uninstalled, record kept;" \
-        "screenshot $build/windows-installed.png"
+        "screenshot $build/windows-installed.png; installed in Italian with the entry described so"
 }
 
 status=0

@@ -33,6 +33,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -40,6 +42,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -78,6 +82,9 @@ QStringList MenuTexts(QMenuBar* bar)
     return texts;
 }
 
+// Every text the fit checks measured, as shown.
+QStringList Measured;
+
 // The room a control gives its text, and whether the text needs more than that.
 QString Overflow(QWidget* control)
 {
@@ -101,6 +108,7 @@ QString Overflow(QWidget* control)
     }
     if (text.isEmpty() || text.contains(QLatin1Char('<')))
         return {};
+    Measured << text;
     const QRect needed = control->fontMetrics().boundingRect(room, flags | Qt::AlignLeft, text);
     if (needed.width() <= room.width() && needed.height() <= room.height())
         return {};
@@ -124,12 +132,59 @@ QStringList Overflows(QWidget* window)
     for (auto* grid : window->findChildren<QTableWidget*>())
         for (int r = 0; r < grid->rowCount(); ++r)
             for (int c = 0; c < grid->columnCount(); ++c)
-                if (QTableWidgetItem* item = grid->item(r, c);
-                    item &&
-                    grid->fontMetrics().horizontalAdvance(item->text()) + 6 > grid->columnWidth(c))
-                    found
-                        << QStringLiteral("cell \"%1\" is wider than its column").arg(item->text());
+                if (QTableWidgetItem* item = grid->item(r, c); item) {
+                    Measured << item->text();
+                    if (grid->fontMetrics().horizontalAdvance(item->text()) + 6 >
+                        grid->columnWidth(c))
+                        found << QStringLiteral("cell \"%1\" is wider than its column")
+                                     .arg(item->text());
+                }
     return found;
+}
+
+// A text of the catalogue: its context, its English and its translated forms.
+struct TCatalogueText
+{
+    QString Context;
+    QString Source;
+    QStringList Forms;
+};
+
+QList<TCatalogueText> CatalogueTexts(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TCatalogueText> texts;
+    QString context;
+    bool numerus = false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            texts.append({context, {}, {}});
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source") {
+            texts.last().Source = xml.readElementText();
+        } else if ((xml.name() == u"translation" && !numerus) || xml.name() == u"numerusform") {
+            texts.last().Forms << xml.readElementText();
+        }
+    }
+    return texts;
+}
+
+// A translated text as a pattern of the texts it shows, its placeholders filled with anything.
+QRegularExpression Shape(const QString& form)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(?:\\d+|n)"));
+    QStringList pieces;
+    for (const QString& piece : form.split(placeholder))
+        pieces << QRegularExpression::escape(piece);
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*"))));
 }
 
 } // namespace
@@ -145,6 +200,7 @@ private slots:
     void statisticsWindow();
     void resetConfirmation();
     void aboutWindow();
+    void textsFit();
     void help();
     void errorTexts();
     void recordKeepsItsName();
@@ -178,14 +234,6 @@ void TestItalian::mainWindow()
     QCOMPARE(form.LbVinto->text(), QStringLiteral("Hai vinto!!!"));
     QCOMPARE(StockText(1), QStringLiteral("Mazzo, 1 carta"));
     QCOMPARE(StockText(12), QStringLiteral("Mazzo, 12 carte"));
-    // The longest texts the panels show: every counter at its widest, a clock past ten hours.
-    form.StatusBar->SetPanelText(InPackPanel, InPackText(12));
-    form.StatusBar->SetPanelText(EliminatedPanel, EliminatedText(40));
-    form.StatusBar->SetPanelText(TurnsPanel, TurnsText(1000));
-    form.StatusBar->SetPanelText(ClockPanel, TimeText(QStringLiteral("23:59:59")));
-    form.BtnGiraMazzo->show();
-    const QStringList overflows = Overflows(&form);
-    QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
 }
 
 void TestItalian::cardNames_data()
@@ -241,11 +289,6 @@ void TestItalian::statisticsWindow()
                            QStringLiteral("nessuna volta"));
                   QCOMPARE(window->accessibleDescription(),
                            QStringLiteral("Vittorie: 0, sconfitte: 0"));
-                  // The widest counts a row may show, in the real grid.
-                  window->StringGrid->item(0, 1)->setText(
-                      TFormStatistiche::tr("%n times", nullptr, 99999));
-                  const QStringList overflows = Overflows(window);
-                  QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
               });
 }
 
@@ -285,9 +328,64 @@ void TestItalian::aboutWindow()
                 QStringLiteral("Ombrisa Rivodozo è software libero")));
             QCOMPARE(about->LabelHomePage1->text(), QStringLiteral("Home page"));
             QCOMPARE(about->LabelNomeProgramma->text(), QStringLiteral("Ombrisa Rivodozo"));
-            const QStringList overflows = Overflows(about);
-            QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
         });
+}
+
+// The windows of a fixed size, each text at its widest, fit; and their texts as the catalogue
+// translates them are all among those measured, but for those no control draws.
+void TestItalian::textsFit()
+{
+    Measured.clear();
+    QStringList overflows;
+    {
+        TGameDriver game;
+        TForm1& form = game.Form();
+        game.Deal(1);
+        // Every counter at its widest, a clock past ten hours.
+        form.StatusBar->SetPanelText(InPackPanel, InPackText(12));
+        form.StatusBar->SetPanelText(RemainsPanel, RemainsText(33));
+        form.StatusBar->SetPanelText(EliminatedPanel, EliminatedText(40));
+        form.StatusBar->SetPanelText(TurnsPanel, TurnsText(1000));
+        form.StatusBar->SetPanelText(ClockPanel, TimeText(QStringLiteral("23:59:59")));
+        form.BtnGiraMazzo->show();
+        overflows << Overflows(&form);
+        WithModal([&] { game.Key(Qt::Key_F3); },
+                  [&](QWidget* window) {
+                      auto* grid = window->findChild<QTableWidget*>();
+                      QVERIFY(grid);
+                      // The widest count a row may show, and one game, in the real grid.
+                      grid->item(0, 1)->setText(TFormStatistiche::tr("%n times", nullptr, 99999));
+                      grid->item(1, 1)->setText(TFormStatistiche::tr("%n times", nullptr, 1));
+                      overflows << Overflows(window);
+                  });
+        WithModal([&] { form.About1->trigger(); },
+                  [&](QWidget* about) { overflows << Overflows(about); });
+    }
+    QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
+
+    // What no control of those windows draws: window titles, what only a listener hears, the
+    // mail's subject.
+    const QSet<QString> notDrawn = {"TFormTable|Victory",
+                                    "TFormStatistiche|Statistics",
+                                    "TFormStatistiche|%n time(s)",
+                                    "TFormStatistiche|none",
+                                    "TFormStatistiche|Games won: %1, games lost: %2",
+                                    "TFormAbout|About",
+                                    "TFormAbout|About %1",
+                                    "TFormAbout|Email inviata da %1"};
+    const QStringList windows = {"StatusBar", "TFormTable", "TFormStatistiche", "TFormAbout"};
+    QStringList unmeasured;
+    for (const TCatalogueText& text : CatalogueTexts(QStringLiteral(OMBRISA_CATALOGUE))) {
+        if (!windows.contains(text.Context) ||
+            notDrawn.contains(text.Context + QLatin1Char('|') + text.Source))
+            continue;
+        for (const QString& form : text.Forms)
+            if (!std::any_of(Measured.begin(), Measured.end(), [&](const QString& measured) {
+                    return Shape(form).match(measured).hasMatch();
+                }))
+                unmeasured << text.Context + QStringLiteral(": ") + form;
+    }
+    QVERIFY2(unmeasured.isEmpty(), qPrintable(unmeasured.join(QLatin1Char('\n'))));
 }
 
 // F1 opens the Italian help beside the English one, in a viewer that speaks Italian.
