@@ -71,6 +71,7 @@ QAction* TForm1::AddItem(QMenu* menu, const QString& caption, const QKeySequence
 
 void TForm1::CreateMenu()
 {
+    //: the first menu, holding a new game and quitting; it may be named after the game
     File1 = menuBar()->addMenu(tr("File"));
     Nuovapartita1 = AddItem(File1, tr("New game"), Qt::Key_F2, &TForm1::Nuovapartita1Click);
     N1 = File1->addSeparator();

@@ -312,6 +312,7 @@
     <name>TForm1</name>
     <message>
         <source>File</source>
+        <extracomment>the first menu, holding a new game and quitting; it may be named after the game</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -457,6 +458,7 @@ It comes with no warranty of any kind.</source>
     </message>
     <message>
         <source>Victory</source>
+        <extracomment>what a screen reader calls the picture shown after a win</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -595,6 +597,7 @@ It comes with no warranty of any kind.</source>
     <name>TStatusPanel</name>
     <message>
         <source>status</source>
+        <extracomment>what a screen reader calls a panel of the status bar</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -312,6 +312,7 @@
     <name>TForm1</name>
     <message>
         <source>File</source>
+        <extracomment>the first menu, holding a new game and quitting; it may be named after the game</extracomment>
         <translation>Partita</translation>
     </message>
     <message>
@@ -459,6 +460,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Victory</source>
+        <extracomment>what a screen reader calls the picture shown after a win</extracomment>
         <translation>Vittoria</translation>
     </message>
     <message>
@@ -597,6 +599,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     <name>TStatusPanel</name>
     <message>
         <source>status</source>
+        <extracomment>what a screen reader calls a panel of the status bar</extracomment>
         <translation>stato</translation>
     </message>
 </context>

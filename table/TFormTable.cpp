@@ -81,6 +81,7 @@ void TFormTable::CreateControls()
     ImageVinto = new TImage(PanelGioco);
     ImageVinto->setObjectName(QStringLiteral("ImageVinto"));
     ImageVinto->setGeometry(VictoryRect);
+    //: what a screen reader calls the picture shown after a win
     ImageVinto->setAccessibleName(tr("Victory"));
     ImageVinto->SetTransparent(false);
     ImageVinto->hide();

@@ -31,6 +31,7 @@ TStatusPanel::TStatusPanel(QWidget* parent) : QLabel(parent)
     InstallAccessibleFactory<TStatusPanel, TStatusPanelAccessible>();
     // A label with a name of its own announces no change of text; screen readers take the
     // text itself from the interface above.
+    //: what a screen reader calls a panel of the status bar
     setAccessibleName(tr("status"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
