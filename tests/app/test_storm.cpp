@@ -19,9 +19,16 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -380,10 +387,79 @@ private:
 };
 
 // The seeds of a run: 1 to 100, and the seeds that once found a fault; OMBRISA_STORM_SEEDS
-// ("N" or "FIRST-LAST") runs a longer soak instead (see the README). Each seed is a row of its
-// own, which the test framework's watchdog gives five minutes: a seed that hangs ends the
-// soak there, with its row named.
+// ("N" or "FIRST-LAST") runs a longer soak instead (see the README).
 const QString Soak = qEnvironmentVariable("OMBRISA_STORM_SEEDS");
+
+// A soak gives each seed a deadline of its own. Qt Test's watchdog cannot: it re-arms only
+// when its thread sees one row end before the next begins, and a row of a tenth of a second
+// often ends and the next begins while that thread sleeps, so a soak met the deadline of a
+// row long passed. Its own deadline is set far off for a soak, before the first test runs.
+const bool SoakDeadlineOwn = [] {
+    if (!Soak.isEmpty())
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArrayLiteral("86400000")); // a day
+    return true;
+}();
+
+// Calls `hung` with the seed that began last once it has run for `limit` with no other seed
+// begun. Each Begin counts a generation: the thread waits for the generation to change, so a
+// seed begun is never missed however many begin while the thread sleeps.
+class TSeedDeadline
+{
+public:
+    TSeedDeadline(std::chrono::milliseconds limit, std::function<void(unsigned seed)> hung)
+        : m_limit(limit), m_hung(std::move(hung)), m_thread([this] { Watch(); })
+    {}
+    ~TSeedDeadline()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    void Begin(unsigned seed)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_seed = seed;
+            ++m_generation;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_stop || m_generation > 0; });
+        while (!m_stop) {
+            const unsigned long generation = m_generation;
+            if (m_changed.wait_for(lock, m_limit,
+                                   [&] { return m_stop || m_generation != generation; }))
+                continue;
+            m_hung(m_seed);
+            return;
+        }
+    }
+
+    const std::chrono::milliseconds m_limit;
+    const std::function<void(unsigned)> m_hung;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    unsigned long m_generation = 0;
+    unsigned m_seed = 0;
+    bool m_stop = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
+// Five minutes a seed, which takes well under a second, a few under the sanitizers.
+void SoakDeadlineReached(unsigned seed)
+{
+    std::fprintf(stderr, "storm: seed %u has run for five minutes: it hangs\n", seed);
+    std::fflush(stderr);
+    std::abort();
+}
 
 std::vector<unsigned> StormSeeds()
 {
@@ -412,6 +488,7 @@ private slots:
     void closeAtRandomMoment_data();
     void closeAtRandomMoment();
     void cleanupTestCase();
+    void deadlineNamesTheSeedBegunLast();
 };
 
 void TestStorm::stormKeepsTableConsistent_data()
@@ -424,6 +501,10 @@ void TestStorm::stormKeepsTableConsistent_data()
 void TestStorm::stormKeepsTableConsistent()
 {
     QFETCH(unsigned, seed);
+    if (!Soak.isEmpty()) {
+        static TSeedDeadline deadline(std::chrono::minutes(5), SoakDeadlineReached);
+        deadline.Begin(seed);
+    }
     TGameDriver game;
     TStorm storm(game, seed);
     game.Deal(seed);
@@ -468,6 +549,29 @@ void TestStorm::cleanupTestCase()
 {
     qInfo("storm: %d seeds, %lld events (%lld of them in a pause of a deal or a slide), %d faults",
           Figures.Seeds, Figures.Events, Figures.EventsInPause, Figures.Faults);
+}
+
+// Seeds begun one right after another, as rows follow each other: the deadline is the last
+// one's, and a hang names it.
+void TestStorm::deadlineNamesTheSeedBegunLast()
+{
+    std::mutex mutex;
+    std::vector<unsigned> hung;
+    {
+        TSeedDeadline deadline(std::chrono::seconds(1), [&](unsigned seed) {
+            const std::lock_guard lock(mutex);
+            hung.push_back(seed);
+        });
+        for (unsigned seed = 1; seed <= 1000; ++seed)
+            deadline.Begin(seed);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const std::lock_guard lock(mutex);
+                return !hung.empty();
+            }(),
+            60000);
+    }
+    QCOMPARE(hung, std::vector<unsigned>{1000});
 }
 
 ADD_TEST_CLASS(TestStorm);
