@@ -4,7 +4,7 @@
 // The session manager's request to save, which Qt passes on, asks whether the program may
 // end; SIGTERM and SIGHUP, as at log-off or shut-down, end the session for the program.
 
-#include "TerminationPlatform.h"
+#include "TerminationSignals.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

@@ -3,8 +3,6 @@
 
 #include "TerminationSignals.h"
 
-#include "TerminationPlatform.h"
-
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>

@@ -16,3 +16,11 @@ void CloseOnTermination(QWidget* window, std::function<void()> saveNow);
 // True once the session has asked the program to end by closing `window`: the close then ends
 // it whatever the close handling meets, as no one may be there to answer.
 bool TerminationRequested(const QWidget* window);
+
+// How the system tells a program that the session is ending: first the question whether it
+// may end (which another program can still call off), then the end itself. On Linux the
+// session manager's request to save that Qt passes on, then SIGTERM or SIGHUP; on Windows
+// WM_QUERYENDSESSION, then WM_ENDSESSION. TerminationLinux.cpp and TerminationWindows.cpp
+// implement it: it calls `query` from the event loop each time the session asks whether the
+// program may end, and `end` each time it ends; installed once, later calls change nothing.
+void OnSessionEnd(void (*query)(), void (*end)());

@@ -5,7 +5,7 @@
 // whether it does. Both are taken here, from any window of the program and from its thread's
 // queue; the end is handled before the message returns, as the process may go right after.
 
-#include "TerminationPlatform.h"
+#include "TerminationSignals.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
