@@ -251,7 +251,7 @@
     <name>IoError</name>
     <message>
         <source>Read beyond end of file</source>
-        <translation>lettura oltre la fine del file</translation>
+        <translation>file incompleto</translation>
     </message>
     <message>
         <source>Disk full</source>
@@ -273,13 +273,13 @@
         <source>%1</source>
         <comment>reading</comment>
         <extracomment>the error box at start when the statistics could not be read; %1 is the system&apos;s reason, as in &quot;Read beyond end of file&quot;. A language may say what failed and name the file, statistiche.dat, whose name is the same in every language</extracomment>
-        <translation>Le statistiche non si possono leggere da statistiche.dat: %1</translation>
+        <translation>Impossibile leggere le statistiche dal file statistiche.dat: %1</translation>
     </message>
     <message>
         <source>%1</source>
         <comment>writing</comment>
         <extracomment>the error box when the statistics could not be saved; %1 is the system&apos;s reason, as in &quot;Disk full&quot;. A language may say what failed and name the file, statistiche.dat</extracomment>
-        <translation>Le statistiche non si possono salvare in statistiche.dat: %1</translation>
+        <translation>Impossibile salvare le statistiche nel file statistiche.dat: %1</translation>
     </message>
 </context>
 <context>
@@ -370,9 +370,9 @@
         <source>Ombrisa Rivodozo is free software: you may copy it, change it and pass it on under the terms of the GNU General Public License, version 3 or any later version.
 
 It comes with no warranty of any kind.</source>
-        <translation>Ombrisa Rivodozo è software libero: puoi copiarlo, modificarlo e distribuirlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva.
+        <translation>Ombrisa Rivodozo è software libero: puoi copiarlo, modificarlo e ridistribuirlo secondo i termini della GNU General Public License, versione 3 o qualsiasi versione successiva.
 
-Non è accompagnato da alcuna garanzia.</translation>
+È fornito senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>About</source>
@@ -474,7 +474,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     <message>
         <source>%1 link</source>
         <extracomment>what a listener hears as Tab reaches a link of the help text: its words, then this</extracomment>
-        <translation>collegamento %1</translation>
+        <translation>%1, collegamento</translation>
     </message>
     <message>
         <source>Help</source>
@@ -496,7 +496,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &quot;%1&quot; could not be read, or holds no topics.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il file della guida &quot;%1&quot; non si può leggere, o non contiene argomenti.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il file della guida &quot;%1&quot; non è leggibile o non contiene argomenti.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help file &quot;%1&quot; could not be found. It was looked for in these folders:&lt;/p&gt;</source>
@@ -516,7 +516,7 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Game counted as lost, new game dealt</source>
-        <translation>Partita contata come persa, carte distribuite per una nuova partita</translation>
+        <translation>Partita contata come persa. Nuova partita: carte distribuite</translation>
     </message>
     <message>
         <source>New game dealt</source>
@@ -559,12 +559,12 @@ Non è accompagnato da alcuna garanzia.</translation>
     <message>
         <source>Not a pair: %1</source>
         <extracomment>%1 is the news of the card put down, as in &quot;7 of swords put down&quot;</extracomment>
-        <translation>%1: non fa coppia</translation>
+        <translation>%1: non fa dieci</translation>
     </message>
     <message>
         <source>%1 does not go alone</source>
         <extracomment>Enter on a card that is not a Re: only a Re is eliminated alone; %1 is the card inside a sentence</extracomment>
-        <translation>Da solo si elimina solo un re, non %1</translation>
+        <translation>Soltanto un re si elimina da solo, non %1</translation>
     </message>
     <message>
         <source>Space picks up face-up cards only</source>
@@ -572,19 +572,19 @@ Non è accompagnato da alcuna garanzia.</translation>
     </message>
     <message>
         <source>Nothing further left</source>
-        <translation>Niente più a sinistra</translation>
+        <translation>Nient&apos;altro a sinistra</translation>
     </message>
     <message>
         <source>Nothing further right</source>
-        <translation>Niente più a destra</translation>
+        <translation>Nient&apos;altro a destra</translation>
     </message>
     <message>
         <source>Nothing further up</source>
-        <translation>Niente più in alto</translation>
+        <translation>Nient&apos;altro in alto</translation>
     </message>
     <message>
         <source>Nothing further down</source>
-        <translation>Niente più in basso</translation>
+        <translation>Nient&apos;altro in basso</translation>
     </message>
     <message>
         <source>No game yet: F2 deals a new game</source>

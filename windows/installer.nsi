@@ -38,7 +38,7 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 Tavrek, GPL-3.0-or-later"
 VIAddVersionKey /LANG=1040 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=1040 "CompanyName" "Tavrek"
-VIAddVersionKey /LANG=1040 "FileDescription" "Installazione di ${NAME}"
+VIAddVersionKey /LANG=1040 "FileDescription" "Programma di installazione di ${NAME}"
 VIAddVersionKey /LANG=1040 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1040 "LegalCopyright" "Copyright (C) 2026 Tavrek, GPL-3.0-or-later"
 

@@ -434,11 +434,10 @@ void TestItalian::errorTexts()
     const QString gone = folder.path() + QStringLiteral("/gone");
     const TSaveResult saved = SaveStats(gone);
     Seams::RestoreDefaults();
-    QCOMPARE(shown,
-             QStringList{QStringLiteral("Le statistiche non si possono leggere da "
-                                        "statistiche.dat: lettura oltre la fine del file.")});
+    QCOMPARE(shown, QStringList{QStringLiteral("Impossibile leggere le statistiche dal file "
+                                               "statistiche.dat: file incompleto.")});
     QVERIFY2(saved.Error.startsWith(
-                 QStringLiteral("Le statistiche non si possono salvare in statistiche.dat: ")),
+                 QStringLiteral("Impossibile salvare le statistiche nel file statistiche.dat: ")),
              qPrintable(saved.Error));
 }
 

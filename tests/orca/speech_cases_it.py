@@ -42,7 +42,7 @@ CASES = [
     ("Tab", r"2 di coppe, riga 7, carta 1"),
     ("Right", r"Cavallo di spade, riga 7, carta 2"),
     ("space", r"Preso il cavallo di spade"),
-    ("Left space", r"Posato il cavallo di spade: non fa coppia"),
+    ("Left space", r"Posato il cavallo di spade: non fa dieci"),
     ("Right space", r"Preso il cavallo di spade"),
     ("shift+Tab shift+Tab", r"In cima allo scarto: l'asso di spade"),
     ("space", Then(r"Eliminati il cavallo di spade e l'asso di spade, 2 su 40", r"Mazzo, 11 carte")),
