@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Ombrisa Rivodozo: a pyramid patience with a 40-card Italian-suited deck.
+#include "GameCatalogues.h"
 #include "ShellHelpers.h"
 #include "TForm1.h"
-#include "Translations.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // Links the window to its menu entry and icon on desktops that go by the entry's name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrek.OmbrisaRivodozo"));
-    InstallTranslations(QLocale::system());
+    InstallGameTranslations(QLocale::system());
     TForm1 Form1;
     // Log-off and shut-down save the statistics, and close the window like its close box.
     Form1.FollowSessionEnd();

@@ -14,9 +14,6 @@
 
 namespace {
 
-const QString ProgramCatalogue = QStringLiteral("ombrisarivodozo");
-const QString BuiltIn = QStringLiteral(":/i18n");
-
 struct TInstalled
 {
     std::vector<std::unique_ptr<QTranslator>> Translators;
@@ -51,7 +48,7 @@ std::unique_ptr<QTranslator> QtCatalogue(const QLocale& language)
 
 } // namespace
 
-void InstallTranslations(const QLocale& locale)
+void InstallTranslations(const QLocale& locale, const QString& catalogue, const QString& folder)
 {
     TInstalled& installed = Installed();
     for (const auto& translator : installed.Translators)
@@ -61,13 +58,13 @@ void InstallTranslations(const QLocale& locale)
 
     // Installed first, searched last: the English forms of "1 card" and "2 cards".
     auto plurals = std::make_unique<QTranslator>();
-    if (plurals->load(ProgramCatalogue + QStringLiteral("_en"), BuiltIn))
+    if (plurals->load(catalogue + QStringLiteral("_en"), folder))
         Install(std::move(plurals));
     else
         qCWarning(lcGame, "The English plural forms could not be loaded");
 
     auto program = std::make_unique<QTranslator>();
-    if (!program->load(locale, ProgramCatalogue, QStringLiteral("_"), BuiltIn))
+    if (!program->load(locale, catalogue, QStringLiteral("_"), folder))
         return; // English, or a language the program does not speak yet
     const QLocale language(program->language());
     if (language.language() == QLocale::English)

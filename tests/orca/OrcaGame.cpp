@@ -5,10 +5,10 @@
 // keys beside a real Orca. The one difference: the random generator is seeded from the
 // command line, so the first deal is the same in every run (the deck tests' DeckOf(seed)).
 //   orca-game SEED
+#include "GameCatalogues.h"
 #include "Random.h"
 #include "ShellHelpers.h"
 #include "TForm1.h"
-#include "Translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tavrek.OmbrisaRivodozo"));
-    InstallTranslations(QLocale::system());
+    InstallGameTranslations(QLocale::system());
     TForm1 Form1;
     // The window seeds the generator from the clock as it is made; the seed replaces that.
     RandSeed(seed);

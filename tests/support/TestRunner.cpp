@@ -3,7 +3,7 @@
 
 #include "TestRunner.h"
 
-#include "Translations.h"
+#include "GameCatalogues.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // As the game does: English under the C locale the tests run in, Italian under LANG=it_IT.
-    InstallTranslations(QLocale::system());
+    InstallGameTranslations(QLocale::system());
     // The classes one per line, for a runner that runs each alone.
     if (argc == 2 && std::strcmp(argv[1], "--list-classes") == 0) {
         for (const auto& [name, run] : TestClasses())
