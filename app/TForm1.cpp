@@ -42,11 +42,7 @@ QIcon ApplicationIcon()
 TForm1::TForm1(QWidget* parent)
     : TFormTable(parent), Narrator(new TNarrator(this)), Keyboard(new TKeyboardPlay(this, Narrator))
 {
-    // A listener hears of a move in this order: a picked card that went out of play, what the
-    // move did, then the place where the focus lands.
-    connect(this, &TFormTable::Moved, Keyboard, &TKeyboardPlay::BeforeNews);
-    connect(this, &TFormTable::Moved, Narrator, &TNarrator::Tell);
-    connect(this, &TFormTable::Moved, Keyboard, &TKeyboardPlay::AfterNews);
+    connect(this, &TFormTable::Moved, this, &TForm1::MoveMade);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ombrisa Rivodozo"));
     QGuiApplication::setWindowIcon(ApplicationIcon());
@@ -189,7 +185,16 @@ void TForm1::Azzerastatistiche1Click()
     if (!Seams::Confirm(tr("Confirm"), tr("Reset statistics?")))
         return;
     ResetStats(StartDir);
-    Report({.Kind = TMoveKind::StatisticsReset});
+    Narrator->Say(TNarrator::StatisticsReset());
+}
+
+// What follows every move, in this order: where the focus will land, what a listener hears of
+// the move given that, then the focus moves there and a screen reader says the place.
+void TForm1::MoveMade(const TMove& move)
+{
+    const TFocusPlan plan = Keyboard->PlanFocus(move);
+    Narrator->Tell(move, plan);
+    Keyboard->Land(plan);
 }
 
 void TForm1::CountLostGame()

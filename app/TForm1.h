@@ -52,6 +52,7 @@ protected:
     void CountWonGame() override;
 
 private:
+    void MoveMade(const TMove& move);
     void CreateMenu();
     QAction* AddItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                      void (TForm1::*handler)());

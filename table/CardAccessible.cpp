@@ -123,3 +123,9 @@ void InstallCardAccessible()
 {
     InstallAccessibleFactory<TImageVesk, TCardAccessible>();
 }
+
+QString AccessibleName(QWidget* control)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
+}

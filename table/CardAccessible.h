@@ -9,6 +9,7 @@
 #pragma once
 
 class QString;
+class QWidget;
 class TImageVesk;
 
 QString CardPlaceText(const TImageVesk* card);
@@ -17,3 +18,5 @@ QString WasteTopText(int top, int beneath);
 QString StockText(int cards);
 // Makes every card image answer screen readers with its place.
 void InstallCardAccessible();
+// The name a screen reader says for a control: for a card, its place.
+QString AccessibleName(QWidget* control);

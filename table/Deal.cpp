@@ -47,7 +47,7 @@ void TFormTable::Nuovapartita1Click()
     ReleasePyramid();
     if (DealPyramid()) {
         StartGame();
-        Report({.Kind = TMoveKind::Dealt, .Stock = StockCards, .LostCounted = lostCounted});
+        Report({.Kind = TMoveKind::Dealt, .LostCounted = lostCounted});
     }
 }
 

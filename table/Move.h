@@ -12,12 +12,11 @@
 
 enum class TMoveKind {
     None,
-    Dealt,          // a new game on the table
-    Drawn,          // a card from the stock onto the waste
-    StockTurned,    // "Turn!": the waste back into the stock
-    CardTurned,     // a face-down pyramid card turned face up
-    Eliminated,     // one card or a pair taken off the table
-    StatisticsReset // the record emptied
+    Dealt,       // a new game on the table
+    Drawn,       // a card from the stock onto the waste
+    StockTurned, // "Turn!": the waste back into the stock
+    CardTurned,  // a face-down pyramid card turned face up
+    Eliminated,  // one card or a pair taken off the table
 };
 
 struct TMove
@@ -26,11 +25,11 @@ struct TMove
     QList<int> Gone = {};        // Eliminated: the cards that left, the one played first
     int Card = NoCard;           // Drawn, CardTurned: the card that came face up
     int Beneath = NoCard;        // Drawn: the waste card it lies on
-    int Stock = 0;               // Dealt, Drawn, StockTurned: the cards left in the stock
+    int Stock = 0;               // Drawn, StockTurned: the cards left in the stock
     int EliminatedSoFar = 0;     // Eliminated: the game's eliminated cards with these
     QList<TSlot> Uncovered = {}; // Eliminated: the pyramid slots nothing covers any more
     bool LostCounted = false;    // Dealt: the game it replaced was unfinished, counted as lost
-    bool Won = false;            // Eliminated: the last card went
+    bool Won = false;            // Eliminated: the last card went, and the game is won
 
     bool Done() const { return Kind != TMoveKind::None; }
     bool Eliminated() const { return Kind == TMoveKind::Eliminated; }

@@ -3,6 +3,7 @@
 
 #include "TKeyboardPlay.h"
 
+#include "CardAccessible.h"
 #include "Cards.h"
 #include "GameState.h"
 #include "Layout.h"
@@ -12,7 +13,6 @@
 #include "TNarrator.h"
 #include "TSpeedButton.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -52,12 +52,6 @@ std::vector<QPoint> CentresOf(const std::vector<QWidget*>& places)
     for (const QWidget* place : places)
         centres.push_back(place->geometry().center());
     return centres;
-}
-
-QString NameOf(QWidget* place)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(place);
-    return face ? face->text(QAccessible::Name) : QString();
 }
 
 // A press that starts a drag or a double-click of a card in play.
@@ -113,27 +107,27 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The focused place went from the table (eliminated, released with the old table, "Turn!"
-// hidden). The focus stays with it until the move that took it is over; then it moves on. A
-// key's own action places the focus itself, and a deal gives it to the new stock.
+// hidden). The focus stays with it until the move is over, whose plan places it; a release
+// that no move reports (a Re's, as its timer takes it) is placed once the event loop is back.
+// A deal gives the focus to its new stock.
 void TKeyboardPlay::FocusLeft()
 {
-    if (m_keyAction || Dealing)
+    if (Dealing)
         return;
+    const bool placed = !m_left;
     m_left = QApplication::focusWidget()->geometry().center();
-    if (!m_refocusing) {
-        m_refocusing = true;
+    if (placed)
         QMetaObject::invokeMethod(this, &TKeyboardPlay::Refocus, Qt::QueuedConnection);
-    }
 }
 
 void TKeyboardPlay::Refocus()
 {
-    if (!std::exchange(m_refocusing, false) || Dealing)
+    if (!m_left || Dealing)
         return;
     QWidget* focus = QApplication::focusWidget();
     if (focus && (focus->isVisible() || !m_table->PanelGioco->isAncestorOf(focus)))
-        return; // the focus found a place meanwhile
-    FocusAfterMove(m_left);
+        return m_left.reset(); // the focus found a place meanwhile
+    Land(Plan({.Uncovered = m_uncovered}));
 }
 
 bool TKeyboardPlay::KeyPress(QKeyEvent* key)
@@ -158,7 +152,7 @@ bool TKeyboardPlay::KeyPress(QKeyEvent* key)
     if (m_table->InputWaits())
         return true;
     Refocus(); // a key that comes before the focus found its new place starts from there
-    const QScopedValueRollback keyAction(m_keyAction, true);
+    const QScopedValueRollback byKey(m_byKey, true);
     if (putDown)
         EndPick(true);
     else if (IsNavigationKey(k) || !FocusedPlace())
@@ -200,37 +194,81 @@ QWidget* TKeyboardPlay::FocusedPlace() const
 void TKeyboardPlay::FocusPlace(QWidget* place)
 {
     if (place->hasFocus())
-        return m_narrator->Say(NameOf(place));
+        return m_narrator->Say(AccessibleName(place));
     place->setFocus(Qt::TabFocusReason);
 }
 
-void TKeyboardPlay::FocusNear(QPoint point)
+// The table as the focus plan sees it: the places' centres, which of them the stock, the top
+// waste card and the cards uncovered are, and what the focus is on.
+TFocusFacts TKeyboardPlay::Facts(const std::vector<QWidget*>& places,
+                                 const QList<TSlot>& uncovered) const
 {
-    const std::vector<QWidget*> places = Places();
-    if (const int nearest = NearestTo(CentresOf(places), point); nearest >= 0)
-        FocusPlace(places[nearest]);
-    else if (Won)
-        RestOnTable(TNarrator::WonHint());
-    else
-        FocusPlace(m_table);
+    TFocusFacts facts{.Places = CentresOf(places), .ByKey = m_byKey};
+    const auto indexOf = [&](const QWidget* place) {
+        const auto found = std::find(places.begin(), places.end(), place);
+        return found == places.end() ? -1 : int(found - places.begin());
+    };
+    facts.Stock = indexOf(StockImage);
+    facts.WasteTop = indexOf(m_table->TopWasteImage());
+    for (const TSlot& slot : uncovered)
+        if (const int place = indexOf(Slots[slot.Row][slot.Column]); place >= 0)
+            facts.Freed.push_back(place);
+    QWidget* focus = QApplication::focusWidget();
+    auto* card = qobject_cast<TImageVesk*>(focus);
+    if (m_left) {
+        facts.Focus = TFocusOn::Left;
+        facts.FocusCentre = *m_left;
+    } else if (indexOf(focus) >= 0) {
+        facts.Focus = TFocusOn::Place;
+    } else if (card && card->isVisible() && m_table->PanelGioco->isAncestorOf(card)) {
+        // On the table but out of play: buried under a card drawn, or on its way out.
+        facts.Focus = WaitsForRelease(card) ? TFocusOn::WaitsForRelease : TFocusOn::Left;
+        facts.FocusCentre = card->geometry().center();
+    } else if (focus == m_table->PanelGioco) {
+        facts.Focus = TFocusOn::Table;
+    }
+    return facts;
 }
 
-// After a move the focus goes to the card it freed, the next to play; of two, the one nearer
-// to where the move was. With none it goes to the place nearest to there.
-void TKeyboardPlay::FocusAfterMove(QPoint point)
+TFocusPlan TKeyboardPlay::Plan(const TMove& move) const
 {
-    std::vector<QWidget*> freed;
-    for (const TSlot& slot : m_freed)
-        if (TImageVesk* card = Slots[slot.Row][slot.Column]; CanActOn(card))
-            freed.push_back(card);
-    if (const int nearest = NearestTo(CentresOf(freed), point); nearest >= 0)
-        return FocusPlace(freed[nearest]);
-    // A Re taken away covers its cards until the release timer takes it: the focus waits on
-    // it, and moves on as it goes.
-    auto* focus = qobject_cast<TImageVesk*>(QApplication::focusWidget());
-    if (!m_freed.isEmpty() && focus && WaitsForRelease(focus))
+    const std::vector<QWidget*> places = Places();
+    TFocusPlan plan = FocusAfter(move, Facts(places, move.Uncovered));
+    if (plan.Landing == TLanding::Place)
+        plan.Target = places[plan.Place];
+    return plan;
+}
+
+// Every move sets what it uncovered, so a later refocus uses the last move's. A pick ends when
+// its card goes out of play: eliminated (the move's own news says so), or buried under a card
+// drawn, taken back by "Turn!" or gone with the old table (the listener hears it put down).
+TFocusPlan TKeyboardPlay::PlanFocus(const TMove& move)
+{
+    m_uncovered = move.Uncovered;
+    TFocusPlan plan = Plan(move);
+    if (m_pickedCard && !CanActOn(m_picked) && !move.Gone.contains(m_pickedCard))
+        plan.PutDown = m_pickedCard;
+    return plan;
+}
+
+void TKeyboardPlay::Land(const TFocusPlan& plan)
+{
+    if (m_pickedCard && !CanActOn(m_picked))
+        EndPick(false);
+    m_left.reset();
+    switch (plan.Landing) {
+    case TLanding::Stays:
         return;
-    FocusNear(point);
+    case TLanding::Table:
+        return RestOnTable(Won ? TNarrator::WonHint() : TNarrator::NoGameHint());
+    case TLanding::Place:
+        break;
+    }
+    if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
+        m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
+        m_table->PanelGioco->setAccessibleName(QString());
+    }
+    FocusPlace(plan.Target);
 }
 
 void TKeyboardPlay::MoveFocus(int key)
@@ -255,35 +293,26 @@ void TKeyboardPlay::MoveFocus(int key)
     FocusPlace(places[next]);
 }
 
-// What a click does there, or for a face-up card a double-click. A draw and "Turn!" are heard
-// from the place the focus lands on: the card drawn, or the stock.
+// What a click does there, or for a face-up card a double-click. The move's plan places the
+// focus.
 void TKeyboardPlay::EnterOn(QWidget* place)
 {
-    const QPoint where = place->geometry().center();
-    const QScopedValueRollback focusTells(m_narrator->FocusTellsDraws, true);
     if (place == m_table->BtnGiraMazzo) {
         m_table->BtnGiraMazzoClick();
-        return FocusNear(where);
+        return;
     }
     auto* card = static_cast<TImageVesk*>(place);
-    if (card != StockImage)
-        return EnterOnCard(card);
-    // The card drawn is where the next move is.
-    if (m_table->MazzoClick(card).Done())
-        FocusNear(WasteCardPos);
-}
-
-void TKeyboardPlay::EnterOnCard(TImageVesk* card)
-{
+    if (card == StockImage) {
+        m_table->MazzoClick(card);
+        return;
+    }
     if (card->FaceTag == FaceDownTag) {
         m_table->ImageClick(card); // a place face down can be turned
         return;
     }
-    const QPoint where = card->geometry().center();
     const int n = card->CardNumber;
-    if (m_table->ImageDblClick(card).Eliminated())
-        return FocusAfterMove(where);
-    m_narrator->Say(TNarrator::DoesNotGoAlone(n));
+    if (!m_table->ImageDblClick(card).Eliminated())
+        m_narrator->Say(TNarrator::DoesNotGoAlone(n));
 }
 
 // Picks the card up, puts it down again, or puts it on its partner: the same drop as the
@@ -297,12 +326,10 @@ void TKeyboardPlay::SpaceOn(QWidget* place)
         return faceUp ? Pick(card) : m_narrator->Say(TNarrator::FaceUpOnly());
     if (!faceUp || picked == card)
         return EndPick(true);
-    const QPoint where = card->geometry().center();
     const int n = picked->CardNumber;
     EndPick(false);
-    if (m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName()))).Eliminated())
-        return FocusAfterMove(where);
-    m_narrator->Say(TNarrator::NotAPair(n));
+    if (!m_table->DropCard(picked, HomeOf(PlaceOfName(card->objectName()))).Eliminated())
+        m_narrator->Say(TNarrator::NotAPair(n));
 }
 
 void TKeyboardPlay::Pick(TImageVesk* card)
@@ -321,49 +348,6 @@ void TKeyboardPlay::EndPick(bool say)
     const int card = std::exchange(m_pickedCard, 0);
     if (say && card > 0)
         m_narrator->Say(TNarrator::PutDown(card));
-}
-
-// A pick ends when its card goes out of play: eliminated (the move's own news says so), or
-// buried under a card drawn, taken back by "Turn!" or gone with the old table (the listener
-// hears it put down). Every move sets what it freed, so a later refocus uses the last move's.
-void TKeyboardPlay::BeforeNews(const TMove& move)
-{
-    m_freed = move.Uncovered;
-    if (m_pickedCard && !CanActOn(m_picked))
-        EndPick(!move.Gone.contains(m_pickedCard));
-    // A draw or "Turn!" by the mouse took the focused place away (the stock with its last card,
-    // the top waste card now buried or taken back, "Turn!" itself): the focus lands on the card
-    // drawn or the new stock, which says what the news would.
-    const bool focusMoves = !m_keyAction && (m_refocusing || FocusedCardOutOfPlay());
-    if (focusMoves && (move.Kind == TMoveKind::Drawn || move.Kind == TMoveKind::StockTurned))
-        m_focusTells.emplace(m_narrator->FocusTellsDraws, true);
-}
-
-// After a deal the focus is on the new stock, where a game starts. A card the mouse's move
-// left on the table but out of play (buried under a card drawn, or on its way out) hands the
-// focus on at once; a key's own action places the focus itself.
-void TKeyboardPlay::AfterNews(const TMove& move)
-{
-    m_focusTells.reset();
-    if (move.Kind == TMoveKind::Dealt) {
-        if (m_table->PanelGioco->focusPolicy() != Qt::NoFocus) { // the table is a place no more
-            m_table->PanelGioco->setFocusPolicy(Qt::NoFocus);
-            m_table->PanelGioco->setAccessibleName(QString());
-        }
-        m_refocusing = false;
-        return FocusPlace(StockImage);
-    }
-    if (TImageVesk* card = FocusedCardOutOfPlay(); card && !m_keyAction)
-        FocusAfterMove(card->geometry().center());
-}
-
-// The card the focus is on, when it still lies on the table but is no place any more.
-TImageVesk* TKeyboardPlay::FocusedCardOutOfPlay() const
-{
-    auto* card = qobject_cast<TImageVesk*>(QApplication::focusWidget());
-    return card && card->isVisible() && m_table->PanelGioco->isAncestorOf(card) && !CanActOn(card)
-               ? card
-               : nullptr;
 }
 
 // With no card to play, before the first game and after a win, the focus rests on the table,

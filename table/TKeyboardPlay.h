@@ -3,17 +3,17 @@
 
 // TKeyboardPlay: playing by keys. The arrows and Tab move a focus among the places a player
 // can act on, Enter does what a click or a double-click does there, and Space picks a card up
-// and puts it on its partner: each key calls the table's own handler, as the mouse does. After
-// a move the focus goes to the card it freed, else to the place nearest to where it was. The
-// narrator says what the moves did; T says the whole table, C the counters.
+// and puts it on its partner: each key calls the table's own handler, as the mouse does.
+// Whatever made a move, its plan (FocusPlan.h) says where the focus lands; T says the whole
+// table, C the counters.
 #pragma once
 
+#include "FocusPlan.h"
 #include "Move.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <optional>
 #include <vector>
 
@@ -31,11 +31,10 @@ public:
 
     // The card picked up with Space, while it is still in play.
     TImageVesk* Picked() const;
-    // The table's moves, before the narrator tells them: a picked card that went out of play
-    // is put down; and after: a deal puts the focus on the stock, and a focused card the mouse
-    // took out of play hands it on.
-    void BeforeNews(const TMove& move);
-    void AfterNews(const TMove& move);
+    // Where the focus goes after a move, and the picked card the move took out of play.
+    TFocusPlan PlanFocus(const TMove& move);
+    // Ends a pick the plan ends and moves the focus as it says.
+    void Land(const TFocusPlan& plan);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,8 +44,8 @@ private:
     std::vector<QWidget*> Places() const;
     QWidget* FocusedPlace() const;
     void FocusPlace(QWidget* place);
-    void FocusNear(QPoint point);
-    void FocusAfterMove(QPoint point);
+    TFocusFacts Facts(const std::vector<QWidget*>& places, const QList<TSlot>& uncovered) const;
+    TFocusPlan Plan(const TMove& move) const;
     void FocusLeft();
     void Refocus();
     void MoveFocus(int key);
@@ -56,15 +55,12 @@ private:
     void Pick(TImageVesk* card);
     void EndPick(bool say);
     void RestOnTable(const QString& hint);
-    TImageVesk* FocusedCardOutOfPlay() const;
 
     TFormTable* m_table;
     TNarrator* m_narrator;
     QPointer<TImageVesk> m_picked;
-    int m_pickedCard = 0;      // the picked card's number, while a pick lasts
-    QList<TSlot> m_freed;      // what the last move uncovered
-    bool m_keyAction = false;  // a key's action places the focus itself
-    bool m_refocusing = false; // the focus waits for the move that took its place away
-    QPoint m_left;             // where that place was
-    std::optional<QScopedValueRollback<bool>> m_focusTells; // while the narrator hears of a move
+    int m_pickedCard = 0;         // the picked card's number, while a pick lasts
+    QList<TSlot> m_uncovered;     // what the last move uncovered
+    bool m_byKey = false;         // a key's action is making a move
+    std::optional<QPoint> m_left; // where the focused place was when it left the table
 };

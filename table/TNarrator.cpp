@@ -10,7 +10,6 @@
 #include "TFormTable.h"
 #include "TStatusBar.h"
 
-#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,12 +33,6 @@ QString SlotsText(const QList<TSlot>& freed)
     return places.join(TNarrator::tr(" and "));
 }
 
-QString NameOf(QWidget* place)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(place);
-    return face ? face->text(QAccessible::Name) : QString();
-}
-
 } // namespace
 
 TNarrator::TNarrator(TFormTable* table)
@@ -48,12 +41,16 @@ TNarrator::TNarrator(TFormTable* table)
     InstallCardAccessible();
 }
 
-void TNarrator::Tell(const TMove& move)
+// In this order: a picked card the move took out of play, what the move did unless the place
+// the focus lands on names it, and a win unless the table, where the focus then rests, says it.
+void TNarrator::Tell(const TMove& move, const TFocusPlan& plan)
 {
-    if (FocusTellsDraws && (move.Kind == TMoveKind::Drawn || move.Kind == TMoveKind::StockTurned))
-        return;
-    if (const QString news = MoveNews(move); !news.isEmpty())
+    if (plan.PutDown != NoCard)
+        Say(PutDown(plan.PutDown));
+    if (const QString news = MoveNews(move); !news.isEmpty() && !plan.SaysMove)
         Say(news);
+    if (move.Won && plan.Landing != TLanding::Table)
+        Say(WonHint());
 }
 
 void TNarrator::Say(const QString& news)
@@ -92,12 +89,15 @@ QString TNarrator::MoveNews(const TMove& move)
                         .arg(SlotsText(move.Uncovered));
         return news;
     }
-    case TMoveKind::StatisticsReset:
-        return tr("Statistics reset");
     case TMoveKind::None:
         break;
     }
     return {};
+}
+
+QString TNarrator::StatisticsReset()
+{
+    return tr("Statistics reset");
 }
 
 QString TNarrator::PickedUp(int card)
@@ -158,7 +158,7 @@ QString TNarrator::TableAtAGlance(const std::vector<QWidget*>& places) const
 {
     QStringList parts;
     for (QWidget* place : places)
-        parts << NameOf(place);
+        parts << AccessibleName(place);
     parts << Counters();
     return parts.join(QStringLiteral("; "));
 }

@@ -3,11 +3,13 @@
 
 // TNarrator: what a screen reader hears of the game besides the place the focus is on. It
 // tells every move the table reports, in the same words whatever made it (mouse, keys or
-// menu), and says what the keyboard play gives it: a card picked up or put down, a move that
-// cannot be made, the table at a glance. Every phrase a listener hears as news is here, but
+// menu) and unless the place the focus lands on names it, the win, and the reset of the
+// statistics; and it says what the keyboard play gives it: a card picked up or put down, a
+// move that cannot be made, the table at a glance. Every phrase a listener hears as news is here, but
 // the names of the places (CardAccessible), which a draw and "Turn!" share with the focus.
 #pragma once
 
+#include "FocusPlan.h"
 #include "Nearest.h"
 
 #include <QObject>
@@ -17,7 +19,6 @@
 class QWidget;
 class TAnnouncer;
 class TFormTable;
-struct TMove;
 
 class TNarrator : public QObject
 {
@@ -25,18 +26,16 @@ class TNarrator : public QObject
 public:
     explicit TNarrator(TFormTable* table);
 
-    // Tells a move as news, unless the focus tells it.
-    void Tell(const TMove& move);
+    // Tells a move as news, given where its plan puts the focus.
+    void Tell(const TMove& move, const TFocusPlan& plan);
     void Say(const QString& news);
     // The last news given.
     QString News() const;
-    // While set, a draw and "Turn!" are not told: the keyboard play puts the focus on the place
-    // that says them.
-    bool FocusTellsDraws = false;
 
     // What a move did: "Eliminated 3 of coins and 7 of cups, 12 of 40, uncovered row 6,
     // card 6"; empty for a move with nothing to tell.
     static QString MoveNews(const TMove& move);
+    static QString StatisticsReset();
     static QString PickedUp(int card);
     static QString PutDown(int card);
     static QString NotAPair(int card);

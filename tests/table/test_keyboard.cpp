@@ -682,6 +682,20 @@ void TestKeyboard::eachActionHeardOnce_data()
                       [](TGameDriver&, const TDeck& d) {
                           return QStringList{"Top of waste: " + CardAccessibleName(d[0])};
                       }};
+    QTest::newRow("the stock's last card clicked, the focus on the stock: the card drawn, once")
+        << THeardCase{any,
+                      [](TGameDriver& game) {
+                          for (int i = 0; i < 11; ++i)
+                              game.Click(game.Stock());
+                      },
+                      [](TGameDriver& game) {
+                          game.Click(game.Stock());
+                          game.SettleReleases();
+                      },
+                      [](TGameDriver&, const TDeck& d) {
+                          return QStringList{"Top of waste: " + CardAccessibleName(d[11]) +
+                                             ", on " + CardAccessibleName(d[10])};
+                      }};
     QTest::newRow("a double-click on a Re")
         << THeardCase{[](const TDeck& d) { return IsRe(Row7Card(d, 3)); }, nullptr,
                       [](TGameDriver& game) {
@@ -749,6 +763,7 @@ void TestKeyboard::eachActionHeardOnce()
     QSignalSpy moves(&game.Form(), &TFormTable::Moved);
     which.Act(game);
     QCoreApplication::processEvents();
+    qDebug() << THeard::Lines() << NameOf(QApplication::focusWidget());
     QCOMPARE(THeard::Lines(), which.Heard(game, DeckOf(seed)));
     QVERIFY(moves.count() <= 1); // an action reports one move at most
     QCOMPARE(THeard::Changes(), 0);

@@ -116,7 +116,7 @@ void TestNews::phrasesAsTheTableSays_data()
         {.Kind = TMoveKind::StockTurned, .Stock = 12});
     QTest::newRow("nothing-further") << TNarrator::NothingFurther(TDirection::Left);
     QTest::newRow("game-won") << TNarrator::WonHint();
-    QTest::newRow("statistics-reset") << TNarrator::MoveNews({.Kind = TMoveKind::StatisticsReset});
+    QTest::newRow("statistics-reset") << TNarrator::StatisticsReset();
     // The counters of a real table once the clock has ticked, as the narrator says them.
     TGameDriver game;
     game.Deal(1);
