@@ -18,7 +18,6 @@
 #include <optional>
 
 int (*SaveStepHook)(TSaveStep step) = nullptr;
-bool UnnamedNewFiles = true;
 int SaveLockStaleMs = 30000; // Qt's own
 
 int SaveStep(TSaveStep step)

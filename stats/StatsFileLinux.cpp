@@ -20,6 +20,8 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+bool UnnamedNewFiles = true;
+
 namespace {
 
 QByteArray Native(const QString& path)

@@ -113,9 +113,12 @@ enum class TSaveStep {
     Unlock,
 };
 extern int (*SaveStepHook)(TSaveStep step);
-// Whether a save may make its new file without a name where the system allows it; the tests
-// turn it off to follow the named way of file systems that do not.
+#ifndef Q_OS_WIN
+// Whether a save may make its new file without a name where the file system allows it; the
+// tests turn it off to follow the named way of file systems that do not. Windows has no such
+// files.
 extern bool UnnamedNewFiles;
+#endif
 // How old a lock file must be before a save takes it for one left by a save killed before it
 // wrote its maker's name into it (one whose maker is gone is taken at once); tests shorten it.
 extern int SaveLockStaleMs;
