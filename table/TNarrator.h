@@ -5,8 +5,8 @@
 // tells every move the table reports, in the same words whatever made it (mouse, keys or
 // menu) and unless the place the focus lands on names it, the win, and the reset of the
 // statistics; and it says what the keyboard play gives it: a card picked up or put down, a
-// move that cannot be made, the table at a glance. Every phrase a listener hears as news is here, but
-// the names of the places (CardAccessible), which a draw and "Turn!" share with the focus.
+// move that cannot be made, the table at a glance. Every phrase a listener hears as news is here,
+// but the names of the places (CardAccessible), which a draw and "Turn!" share with the focus.
 #pragma once
 
 #include "FocusPlan.h"
