@@ -50,7 +50,6 @@ private:
     void Refocus();
     void MoveFocus(int key);
     void EnterOn(QWidget* place);
-    void EnterOnCard(TImageVesk* card);
     void SpaceOn(QWidget* place);
     void Pick(TImageVesk* card);
     void EndPick(bool say);
